@@ -1,0 +1,31 @@
+# tessarin_layer(<name> DEPS <targets...>)
+# One library per folder under src/; it links only the layers named in DEPS.
+function(tessarin_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(tessarin_${name} STATIC ${sources})
+  target_include_directories(tessarin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(tessarin_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tessarin_tests(<layer library> [LIBS extra...])
+# Every tst_*.cpp in the calling folder becomes one Qt Test executable registered with CTest.
+# Tests get a private HOME and XDG_DATA_HOME so nothing touches the real home folder or Trash.
+function(tessarin_tests library)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/helpers/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/helpers/*.h)
+  foreach(source ${tests})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source} ${helpers})
+    target_link_libraries(${name} PRIVATE ${library} Qt6::Test ${ARG_LIBS} tessarin_testsupport)
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/home-${name})
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env
+             HOME=${home} XDG_DATA_HOME=${home}/.local/share XDG_CONFIG_HOME=${home}/.config
+             XDG_CACHE_HOME=${home}/.cache XDG_RUNTIME_DIR=${home}/run QT_QPA_PLATFORM=offscreen
+             TESSARIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures
+             ${CMAKE_COMMAND} -DHOME=${home} -DEXE=$<TARGET_FILE:${name}> -P ${PROJECT_SOURCE_DIR}/cmake/RunTest.cmake)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  endforeach()
+endfunction()

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every check: formatting, a warning-free build with
+# its tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== formatting"
+git ls-files -- 'src/*.cpp' 'src/*.h' 'app/*.cpp' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+  | xargs -r clang-format --dry-run --Werror
+
+echo "== build (g++, warnings are errors)"
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIN_WERROR=ON >/dev/null
+cmake --build build/test -j"$jobs"
+echo "== tests"
+ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+echo "== build (clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzzers)"
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTESSARIN_SANITIZE=ON \
+  -DTESSARIN_FUZZ=ON -DTESSARIN_BENCH=OFF >/dev/null
+cmake --build build/sanitize -j"$jobs"
+echo "== tests under sanitizers"
+# Leaks inside fontconfig and GLib's one-time set-up are not ours.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+echo "== fuzzers"
+for fuzzer in build/sanitize/tests/fuzz/fuzz_*; do
+  [ -x "$fuzzer" ] || continue
+  name=$(basename "$fuzzer")
+  corpus="build/sanitize/corpus/$name"
+  mkdir -p "$corpus"
+  seeds="tests/fuzz/seeds/$name"
+  [ -d "$seeds" ] || seeds=""
+  echo "-- $name (60 s)"
+  "$fuzzer" -max_total_time=60 -max_len=65536 -rss_limit_mb=2048 -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
+done
+echo "== all checks passed"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Where the song data for a file comes from. The label of a case is its raw value.
+enum class MetadataSource { exportifyCSV, fileMetadata, filenameSongArtist, filenameArtistSong, filenameSmart };
+
+// The order of song and artist in a new file name.
+enum class NameFormat { songArtist, artistSong };
+
+// The folder layout that the restructure tool builds.
+enum class FolderStructure { artist, artistAlbum, bpm, year };
+
+// The user-visible label (raw value) of a case.
+QString label(MetadataSource source);
+QString label(NameFormat format);
+QString label(FolderStructure structure);
+
+// The case whose label is exactly the given text, if any.
+template <typename Option> std::optional<Option> optionFromLabel(const QString &text);
+template <> std::optional<MetadataSource> optionFromLabel<MetadataSource>(const QString &text);
+template <> std::optional<NameFormat> optionFromLabel<NameFormat>(const QString &text);
+template <> std::optional<FolderStructure> optionFromLabel<FolderStructure>(const QString &text);
+
+// Every case, in the order in which they are listed to the user.
+template <typename Option> QList<Option> allCases();
+template <> QList<MetadataSource> allCases<MetadataSource>();
+template <> QList<NameFormat> allCases<NameFormat>();
+template <> QList<FolderStructure> allCases<FolderStructure>();

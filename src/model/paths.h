@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Path helpers that never touch the disk. Paths are absolute file-system paths.
+namespace Paths {
+
+// The last path component ("" for "/").
+QString lastComponent(const QString &path);
+// The text after the last "." of the last component, case kept; "" when there is none.
+QString extension(const QString &path);
+// The path without its extension and that extension's dot.
+QString deletingExtension(const QString &path);
+// The parent folder.
+QString parent(const QString &path);
+// The folder joined with one more component.
+QString appending(const QString &folder, const QString &component);
+// "." and ".." components and a trailing "/" removed; links not resolved.
+QString standardized(const QString &path);
+// The number of components ("/" counts as one).
+int componentCount(const QString &path);
+
+} // namespace Paths
