@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <QtGlobal>
+#include <functional>
+
+// Finds files with byte-for-byte identical contents, picks the copy of each set that stays in
+// place, and moves confirmed copies to the Trash. Holds no state.
+namespace DuplicateFinder {
+
+// One set of identical files: the copy that stays and the others, all of fileSize bytes.
+struct Group {
+    QUuid id;
+    QString keeper;
+    QStringList duplicates; // never empty, never holds the keeper
+    qint64 fileSize = 0;
+
+    friend bool operator==(const Group&, const Group&) = default;
+};
+
+// Called before each candidate is hashed: its 1-based running number and the number of candidates.
+using Progress = std::function<void(int index, int total)>;
+
+// The groups of identical files among files, sorted by keeper path in file-browser order.
+QList<Group> findDuplicates(const QStringList& files, const Progress& progress);
+
+// The outcome of moving files to the Trash: how many moved, and "{name}: {reason}" per failure.
+struct TrashResult {
+    int count = 0;
+    QStringList failures;
+};
+
+// Moves each file to the Trash, in order; a failure never stops the others.
+TrashResult trash(const QStringList& files);
+
+} // namespace DuplicateFinder
+
+Q_DECLARE_METATYPE(DuplicateFinder::Group)
