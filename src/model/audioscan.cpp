@@ -1,0 +1,56 @@
+#include "model/audioscan.h"
+
+#include "model/collation.h"
+#include "model/fileservices.h"
+#include "model/paths.h"
+
+#include <QList>
+#include <algorithm>
+#include <numeric>
+
+const QSet<QString>& audioExtensions()
+{
+    // A function-local static is initialised once even when several threads arrive together.
+    static const QSet<QString> extensions {
+        QStringLiteral("mp3"),
+        QStringLiteral("flac"),
+        QStringLiteral("wav"),
+        QStringLiteral("aiff"),
+        QStringLiteral("aif"),
+        QStringLiteral("m4a"),
+        QStringLiteral("aac"),
+        QStringLiteral("ogg"),
+        QStringLiteral("opus"),
+        QStringLiteral("wma"),
+        QStringLiteral("alac"),
+        QStringLiteral("aifc"),
+    };
+    return extensions;
+}
+
+QStringList audioFiles(const QString& folder)
+{
+    const QSet<QString>& extensions = audioExtensions();
+    QStringList found;
+    FileServices::WalkOptions options;
+    options.skipHidden = true;
+    FileServices::walk(folder, options, [&](const QString& path, const FileServices::ItemInfo& info) {
+        // Links are never regular files here, so a linked file is not listed twice.
+        if (info.isRegularFile && extensions.contains(Paths::extension(path).toLower()))
+            found.append(path);
+    });
+
+    // Sort once by collation key; equal keys keep the order of the walk.
+    QList<QByteArray> keys;
+    keys.reserve(found.size());
+    for (const QString& path : std::as_const(found))
+        keys.append(localizedStandardSortKey(path));
+    QList<qsizetype> order(found.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys.at(a) < keys.at(b); });
+    QStringList sorted;
+    sorted.reserve(found.size());
+    for (qsizetype index : std::as_const(order))
+        sorted.append(found.at(index));
+    return sorted;
+}

@@ -1,0 +1,97 @@
+#include "model/paths.h"
+
+#include <QStringList>
+
+namespace Paths {
+
+namespace {
+
+// The path without trailing "/" (a path of slashes only stays "/").
+QString withoutTrailingSlashes(const QString& path)
+{
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == u'/')
+        --end;
+    return path.left(end);
+}
+
+// The index where the last component of an already trimmed path starts.
+qsizetype lastComponentStart(const QString& trimmedPath)
+{
+    return trimmedPath.lastIndexOf(u'/') + 1;
+}
+
+} // namespace
+
+QString lastComponent(const QString& path)
+{
+    const QString p = withoutTrailingSlashes(path);
+    if (p == u"/")
+        return {};
+    return p.mid(lastComponentStart(p));
+}
+
+QString extension(const QString& path)
+{
+    const QString name = lastComponent(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+QString deletingExtension(const QString& path)
+{
+    const QString p = withoutTrailingSlashes(path);
+    const qsizetype start = lastComponentStart(p);
+    const qsizetype dot = p.lastIndexOf(u'.');
+    if (dot < start)
+        return p;
+    return p.left(dot);
+}
+
+QString parent(const QString& path)
+{
+    const QString p = withoutTrailingSlashes(path);
+    const qsizetype slash = p.lastIndexOf(u'/');
+    if (slash < 0)
+        return QString();
+    if (slash == 0)
+        return QStringLiteral("/");
+    return withoutTrailingSlashes(p.left(slash));
+}
+
+QString appending(const QString& folder, const QString& component)
+{
+    if (folder.endsWith(u'/'))
+        return folder + component;
+    return folder + u'/' + component;
+}
+
+QString standardized(const QString& path)
+{
+    const bool absolute = path.startsWith(u'/');
+    QStringList parts;
+    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (part == u"..") {
+            if (!parts.isEmpty() && parts.last() != u"..")
+                parts.removeLast();
+            else if (!absolute)
+                parts.append(part); // a relative path keeps the steps above its start
+            continue;
+        }
+        parts.append(part);
+    }
+    const QString joined = parts.join(u'/');
+    if (absolute)
+        return u'/' + joined;
+    return joined.isEmpty() ? QStringLiteral(".") : joined;
+}
+
+int componentCount(const QString& path)
+{
+    const int parts = int(path.split(u'/', Qt::SkipEmptyParts).size());
+    return path.startsWith(u'/') ? parts + 1 : parts;
+}
+
+} // namespace Paths
