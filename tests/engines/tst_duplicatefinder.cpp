@@ -1,0 +1,304 @@
+#include "engines/duplicatefinder.h"
+#include "model/audioscan.h"
+#include "support/testtree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+using DuplicateFinder::Group;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two real encoded files with different contents.
+const QString mp3Fixture = QStringLiteral("tagged.mp3");
+const QString flacFixture = QStringLiteral("tagged.flac");
+
+QByteArray fixtureBytes(const QString& name)
+{
+    QFile file(TestTree::fixturePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+// The fixture with one byte in the middle changed: same size, different content.
+QByteArray oneByteChanged(const QString& name)
+{
+    QByteArray bytes = fixtureBytes(name);
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x5a);
+    return bytes;
+}
+
+struct ProgressLog {
+    QList<QPair<int, int>> calls;
+    DuplicateFinder::Progress callback()
+    {
+        return [this](int index, int total) { calls.append({ index, total }); };
+    }
+};
+
+QStringList absolute(const QString& root, const QStringList& relative)
+{
+    QStringList out;
+    for (const QString& path : relative)
+        out << QDir(root).filePath(path);
+    return out;
+}
+
+} // namespace
+
+class TestDuplicateFinder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keeperRule_data();
+    void keeperRule();
+    void nothingToCompare_data();
+    void nothingToCompare();
+    void threeOfOneSizeTwoIdentical();
+    void unopenableCandidateStillCounted();
+    void groupsSortedByKeeper();
+    void groupsAreFresh();
+    void linkAndTargetNeverGrouped();
+    void trashMovesIntoHomeTrash();
+    void trashReportsVanishedFile();
+    void trashEmptyList();
+};
+
+void TestDuplicateFinder::keeperRule_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QString>("keeper");
+    QTest::addColumn<QStringList>("duplicates");
+
+    QTest::newRow("shorter path, not shallower folder") << QStringList { u"Music/Sub/a.mp3"_s, u"Music/a.mp3"_s }
+                                                        << u"Music/a.mp3"_s << QStringList { u"Music/Sub/a.mp3"_s };
+    QTest::newRow("only length counts, not depth") << QStringList { u"Music/long name.mp3"_s, u"Music/S/a.mp3"_s }
+                                                   << u"Music/S/a.mp3"_s << QStringList { u"Music/long name.mp3"_s };
+    QTest::newRow("equal length: upper case before lower case")
+        << QStringList { u"Music/a.mp3"_s, u"Music/B.mp3"_s } << u"Music/B.mp3"_s << QStringList { u"Music/a.mp3"_s };
+    QTest::newRow("duplicates follow the keeper order")
+        << QStringList { u"Music/ccc.mp3"_s, u"Music/b.mp3"_s, u"Music/aa.mp3"_s, u"Music/a.mp3"_s } << u"Music/a.mp3"_s
+        << QStringList { u"Music/b.mp3"_s, u"Music/aa.mp3"_s, u"Music/ccc.mp3"_s };
+    // "e" + combining acute is one character but two code units.
+    QTest::newRow("length in user-perceived characters") << QStringList { u"Music/ab.mp3"_s, u"Music/e\u0301.mp3"_s }
+                                                         << u"Music/e\u0301.mp3"_s << QStringList { u"Music/ab.mp3"_s };
+    // Composed, "é" (U+00E9) sorts after "f"; its decomposed form would sort before.
+    QTest::newRow("compared in composed form") << QStringList { u"Music/e\u0301z.mp3"_s, u"Music/fa.mp3"_s }
+                                               << u"Music/fa.mp3"_s << QStringList { u"Music/e\u0301z.mp3"_s };
+    // U+1F3B5 is stored as surrogates (D83C DFB5), which sort before U+FF21 as code units.
+    QTest::newRow("code points, not UTF-16 units")
+        << QStringList { u"Music/\U0001F3B5.mp3"_s, u"Music/\uFF21.mp3"_s } << u"Music/\uFF21.mp3"_s
+        << QStringList { u"Music/\U0001F3B5.mp3"_s };
+}
+
+void TestDuplicateFinder::keeperRule()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QString, keeper);
+    QFETCH(QStringList, duplicates);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& path : paths)
+        TestTree::copyFixture(mp3Fixture, dir.path(), path);
+
+    const QList<Group> groups = DuplicateFinder::findDuplicates(absolute(dir.path(), paths), {});
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups[0].keeper, QDir(dir.path()).filePath(keeper));
+    QCOMPARE(groups[0].duplicates, absolute(dir.path(), duplicates));
+    QCOMPARE(groups[0].fileSize, QFileInfo(TestTree::fixturePath(mp3Fixture)).size());
+    QVERIFY(!groups[0].id.isNull());
+}
+
+void TestDuplicateFinder::nothingToCompare_data()
+{
+    // Relative path -> contents; every row must give no group and no progress call.
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QList<QByteArray>>("contents");
+
+    QTest::newRow("empty list") << QStringList {} << QList<QByteArray> {};
+    QTest::newRow("all sizes differ") << QStringList { u"a.mp3"_s, u"b.flac"_s }
+                                      << QList<QByteArray> { fixtureBytes(mp3Fixture), fixtureBytes(flacFixture) };
+    QTest::newRow("empty files are identical but never reported")
+        << QStringList { u"a.mp3"_s, u"b.mp3"_s, u"Sub/c.mp3"_s } << QList<QByteArray> { {}, {}, {} };
+    QTest::newRow("a path that does not exist")
+        << QStringList { u"a.mp3"_s, u"gone.mp3"_s } << QList<QByteArray> { fixtureBytes(mp3Fixture), {} };
+}
+
+void TestDuplicateFinder::nothingToCompare()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QList<QByteArray>, contents);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString path = TestTree::write(dir.path(), paths[i], contents[i]);
+        if (paths[i].startsWith(u"gone"))
+            QVERIFY(QFile::remove(path));
+    }
+    ProgressLog log;
+    QVERIFY(DuplicateFinder::findDuplicates(absolute(dir.path(), paths), log.callback()).isEmpty());
+    QCOMPARE(log.calls.size(), 0);
+}
+
+void TestDuplicateFinder::threeOfOneSizeTwoIdentical()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = TestTree::copyFixture(mp3Fixture, dir.path(), u"Music/a.mp3"_s);
+    const QString changed = TestTree::write(dir.path(), u"Music/b.mp3"_s, oneByteChanged(mp3Fixture));
+    const QString c = TestTree::copyFixture(mp3Fixture, dir.path(), u"Music/Sub/c.mp3"_s);
+    const QString other = TestTree::copyFixture(flacFixture, dir.path(), u"Music/d.flac"_s);
+
+    ProgressLog log;
+    const QList<Group> groups = DuplicateFinder::findDuplicates({ a, changed, other, c }, log.callback());
+    QCOMPARE(log.calls, (QList<QPair<int, int>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups[0].keeper, a);
+    QCOMPARE(groups[0].duplicates, QStringList { c });
+}
+
+void TestDuplicateFinder::unopenableCandidateStillCounted()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList files = {
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"a.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"b.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"c.mp3"_s),
+    };
+    // b.mp3 is sized, then disappears just before it would be opened.
+    QList<QPair<int, int>> calls;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(files, [&](int index, int total) {
+        calls.append({ index, total });
+        if (index == 2)
+            QFile::remove(files[1]);
+    });
+    QCOMPARE(calls, (QList<QPair<int, int>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups[0].keeper, files[0]);
+    QCOMPARE(groups[0].duplicates, QStringList { files[2] });
+}
+
+void TestDuplicateFinder::groupsSortedByKeeper()
+{
+    // The process runs under LC_ALL=C (see main): numbers by value and case ignored all the same.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList files = {
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"Music/Track 10.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"Music/Track 10 copy.mp3"_s),
+        TestTree::copyFixture(flacFixture, dir.path(), u"Music/track 2.flac"_s),
+        TestTree::copyFixture(flacFixture, dir.path(), u"Music/track 2 copy.flac"_s),
+        TestTree::write(dir.path(), u"Music/Track 3.mp3"_s, oneByteChanged(mp3Fixture)),
+        TestTree::write(dir.path(), u"Music/Track 3 again.mp3"_s, oneByteChanged(mp3Fixture)),
+    };
+    const QList<Group> groups = DuplicateFinder::findDuplicates(files, {});
+    QStringList keepers;
+    for (const Group& group : groups)
+        keepers << QDir(dir.path()).relativeFilePath(group.keeper);
+    QCOMPARE(keepers, (QStringList { u"Music/track 2.flac"_s, u"Music/Track 3.mp3"_s, u"Music/Track 10.mp3"_s }));
+}
+
+void TestDuplicateFinder::groupsAreFresh()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList files = {
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"a.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"b.mp3"_s),
+        TestTree::copyFixture(flacFixture, dir.path(), u"c.flac"_s),
+        TestTree::copyFixture(flacFixture, dir.path(), u"d.flac"_s),
+    };
+    const QList<Group> first = DuplicateFinder::findDuplicates(files, {});
+    const QList<Group> second = DuplicateFinder::findDuplicates(files, {});
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(second.size(), 2);
+    QSet<QUuid> ids;
+    for (const Group& group : first + second)
+        ids.insert(group.id);
+    QCOMPARE(ids.size(), 4);
+}
+
+void TestDuplicateFinder::linkAndTargetNeverGrouped()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = TestTree::copyFixture(mp3Fixture, dir.path(), u"Music/a.mp3"_s);
+    const QString fileLink = QDir(dir.path()).filePath(u"Music/link.mp3"_s);
+    QVERIFY(QFile::link(target, fileLink));
+    QVERIFY(QFile::link(QDir(dir.path()).filePath(u"Music"_s), QDir(dir.path()).filePath(u"Music/Loop"_s)));
+
+    QVERIFY(DuplicateFinder::findDuplicates(audioFiles(dir.path()), {}).isEmpty());
+    // Handed over directly, the link still has no size of a regular file.
+    QVERIFY(DuplicateFinder::findDuplicates({ target, fileLink }, {}).isEmpty());
+}
+
+void TestDuplicateFinder::trashMovesIntoHomeTrash()
+{
+    // The test runs with a private HOME and XDG_DATA_HOME; the tree lives on the same file system.
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const QString keeper = TestTree::copyFixture(mp3Fixture, dir.path(), u"a.mp3"_s);
+    const QString copy = TestTree::copyFixture(mp3Fixture, dir.path(), u"Sub/a copy.mp3"_s);
+
+    const DuplicateFinder::TrashResult result = DuplicateFinder::trash({ copy });
+    QCOMPARE(result.count, 1);
+    QVERIFY(result.failures.isEmpty());
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(QFileInfo::exists(keeper));
+
+    const QString trash = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(u"Trash"_s);
+    QFile trashed(trash + u"/files/a copy.mp3"_s);
+    QVERIFY(trashed.open(QIODevice::ReadOnly));
+    QCOMPARE(trashed.readAll(), fixtureBytes(mp3Fixture));
+    QFile info(trash + u"/info/a copy.mp3.trashinfo"_s);
+    QVERIFY(info.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(info.readAll());
+    QVERIFY(text.startsWith(u"[Trash Info]\n"));
+    const QString encoded = QString::fromUtf8(QUrl::toPercentEncoding(copy, "/"));
+    QVERIFY2(text.contains(u"\nPath="_s + encoded + u"\n"_s), qPrintable(text));
+    QVERIFY(text.contains(u"\nDeletionDate="));
+}
+
+void TestDuplicateFinder::trashReportsVanishedFile()
+{
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const QString first = TestTree::copyFixture(mp3Fixture, dir.path(), u"one.mp3"_s);
+    const QString gone = TestTree::copyFixture(mp3Fixture, dir.path(), u"gone.mp3"_s);
+    const QString last = TestTree::copyFixture(mp3Fixture, dir.path(), u"three.mp3"_s);
+    QVERIFY(QFile::remove(gone));
+
+    const DuplicateFinder::TrashResult result = DuplicateFinder::trash({ first, gone, last });
+    QCOMPARE(result.count, 2);
+    QCOMPARE(result.failures.size(), 1);
+    QVERIFY2(result.failures[0].startsWith(u"gone.mp3: "), qPrintable(result.failures[0]));
+    QVERIFY(result.failures[0].size() > int(qstrlen("gone.mp3: ")));
+    QVERIFY(!QFileInfo::exists(first));
+    QVERIFY(!QFileInfo::exists(last));
+}
+
+void TestDuplicateFinder::trashEmptyList()
+{
+    const DuplicateFinder::TrashResult result = DuplicateFinder::trash({});
+    QCOMPARE(result.count, 0);
+    QVERIFY(result.failures.isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    // The ordering must hold under the C locale, which CI uses.
+    qputenv("LC_ALL", "C");
+    QCoreApplication app(argc, argv);
+    TestDuplicateFinder test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_duplicatefinder.moc"
