@@ -1,0 +1,189 @@
+#include "model/namecomposer.h"
+
+#include <QObject>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TrackInfo)
+Q_DECLARE_METATYPE(FolderStructure)
+Q_DECLARE_METATYPE(NameFormat)
+
+class TestNameComposer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sanitizedComponent_data();
+    void sanitizedComponent();
+    void composeFileName_data();
+    void composeFileName();
+    void folderComponents_data();
+    void folderComponents();
+    void normalizedForMatching_data();
+    void normalizedForMatching();
+};
+
+void TestNameComposer::initTestCase()
+{
+    // Folding follows the user's locale; pin it so the expectations hold on any machine.
+    qputenv("LC_ALL", "C");
+}
+
+void TestNameComposer::sanitizedComponent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString accented = u"e\u0301"_s; // two code points, one character
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s; // one character, eight UTF-16 units
+
+    QTest::newRow("slash becomes hyphen") << u"AC/DC"_s << u"AC-DC"_s;
+    QTest::newRow("colon becomes hyphen") << u"Re: Mix"_s << u"Re- Mix"_s;
+    QTest::newRow("leading slash is no dot") << u"/x"_s << u"-x"_s;
+    QTest::newRow("dot then slash") << u"./x"_s << u"-x"_s;
+    QTest::newRow("spaces only") << u"  "_s << u"Untitled"_s;
+    QTest::newRow("empty") << QString() << u"Untitled"_s;
+    QTest::newRow("dots only") << u"..."_s << u"Untitled"_s;
+    QTest::newRow("leading dot") << u".hidden"_s << u"hidden"_s;
+    QTest::newRow("trim comes before the dots go") << u" . x"_s << u" x"_s;
+    QTest::newRow("inner dots and spaces stay") << u"a .  b."_s << u"a .  b."_s;
+    QTest::newRow("newlines and separators trimmed") << u"\n\tSong\u2028\r\u0085"_s << u"Song"_s;
+    QTest::newRow("no-break and ideographic spaces trimmed") << u"\u00A0Song\u3000"_s << u"Song"_s;
+    QTest::newRow("181 characters cut to 180") << QString(181, u'a') << QString(180, u'a');
+    QTest::newRow("180 characters stay whole") << QString(180, u'a') << QString(180, u'a');
+    QTest::newRow("cut counts combined characters") << accented.repeated(181) << accented.repeated(180);
+    QTest::newRow("cut counts emoji sequences") << family.repeated(181) << family.repeated(180);
+    QTest::newRow("180 combined characters stay whole") << accented.repeated(180) << accented.repeated(180);
+    QTest::newRow("no trim after the cut") << QString(179, u'a') + u"  b"_s << QString(179, u'a') + u" "_s;
+}
+
+void TestNameComposer::sanitizedComponent()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(::sanitizedComponent(text), expected);
+}
+
+void TestNameComposer::composeFileName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<NameFormat>("format");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("song first") << u"Song"_s << u"Band"_s << u"mp3"_s << NameFormat::songArtist << u"Song - Band.mp3"_s;
+    QTest::newRow("artist first") << u"Song"_s << u"Band"_s << u"mp3"_s << NameFormat::artistSong
+                                  << u"Band - Song.mp3"_s;
+    QTest::newRow("no extension, no dot")
+        << u"Song"_s << u"Band"_s << QString() << NameFormat::songArtist << u"Song - Band"_s;
+    QTest::newRow("empty title") << QString() << u"Band"_s << u"mp3"_s << NameFormat::songArtist
+                                 << u"Untitled - Band.mp3"_s;
+    QTest::newRow("extension case kept") << u"Song"_s << u"Band"_s << u"MP3"_s << NameFormat::songArtist
+                                         << u"Song - Band.MP3"_s;
+    QTest::newRow("both parts sanitised")
+        << u" .Intro: Live "_s << u"AC/DC"_s << u"flac"_s << NameFormat::artistSong << u"AC-DC - Intro- Live.flac"_s;
+}
+
+void TestNameComposer::composeFileName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, artist);
+    QFETCH(QString, extension);
+    QFETCH(NameFormat, format);
+    QFETCH(QString, expected);
+    QCOMPARE(::composeFileName(title, artist, extension, format), expected);
+}
+
+void TestNameComposer::folderComponents_data()
+{
+    QTest::addColumn<TrackInfo>("track");
+    QTest::addColumn<FolderStructure>("structure");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<QStringList>("expected");
+
+    auto track = [](std::optional<QString> artist, std::optional<QString> album, std::optional<QString> year,
+                     std::optional<qint64> bpm) {
+        TrackInfo t;
+        t.title = u"Song"_s;
+        t.artist = std::move(artist);
+        t.album = std::move(album);
+        t.year = std::move(year);
+        t.bpm = bpm;
+        return t;
+    };
+    const auto none = std::nullopt;
+
+    QTest::newRow("artist") << track(u"Band"_s, none, none, none) << FolderStructure::artist << true
+                            << QStringList { u"Band"_s };
+    QTest::newRow("artist sanitised") << track(u"AC/DC"_s, none, none, none) << FolderStructure::artist << true
+                                      << QStringList { u"AC-DC"_s };
+    QTest::newRow("artist of spaces is present")
+        << track(u"  "_s, none, none, none) << FolderStructure::artist << true << QStringList { u"Untitled"_s };
+    QTest::newRow("artist absent") << track(none, u"LP"_s, none, none) << FolderStructure::artist << false
+                                   << QStringList();
+    QTest::newRow("artist empty") << track(u""_s, none, none, none) << FolderStructure::artist << false
+                                  << QStringList();
+    QTest::newRow("artist and album") << track(u"Band"_s, u"LP: One"_s, none, none) << FolderStructure::artistAlbum
+                                      << true << QStringList { u"Band"_s, u"LP- One"_s };
+    QTest::newRow("album absent") << track(u"Band"_s, none, none, none) << FolderStructure::artistAlbum << true
+                                  << QStringList { u"Band"_s, u"Unknown Album"_s };
+    QTest::newRow("album empty") << track(u"Band"_s, u""_s, none, none) << FolderStructure::artistAlbum << true
+                                 << QStringList { u"Band"_s, u"Unknown Album"_s };
+    QTest::newRow("artist empty, album set")
+        << track(u""_s, u"LP"_s, none, none) << FolderStructure::artistAlbum << false << QStringList();
+    QTest::newRow("bpm 128") << track(none, none, none, 128) << FolderStructure::bpm << true
+                             << QStringList { u"128 BPM"_s };
+    QTest::newRow("bpm 1") << track(none, none, none, 1) << FolderStructure::bpm << true << QStringList { u"1 BPM"_s };
+    QTest::newRow("bpm 0") << track(u"Band"_s, none, none, 0) << FolderStructure::bpm << false << QStringList();
+    QTest::newRow("bpm negative") << track(none, none, none, -5) << FolderStructure::bpm << false << QStringList();
+    QTest::newRow("bpm absent") << track(u"Band"_s, none, u"1999"_s, none) << FolderStructure::bpm << false
+                                << QStringList();
+    QTest::newRow("year") << track(none, none, u"1999"_s, none) << FolderStructure::year << true
+                          << QStringList { u"1999"_s };
+    QTest::newRow("year sanitised") << track(none, none, u"1999/2000"_s, none) << FolderStructure::year << true
+                                    << QStringList { u"1999-2000"_s };
+    QTest::newRow("year empty") << track(u"Band"_s, none, u""_s, 120) << FolderStructure::year << false
+                                << QStringList();
+}
+
+void TestNameComposer::folderComponents()
+{
+    QFETCH(TrackInfo, track);
+    QFETCH(FolderStructure, structure);
+    QFETCH(bool, placed);
+    QFETCH(QStringList, expected);
+
+    const std::optional<QStringList> components = ::folderComponents(track, structure);
+    QCOMPARE(components.has_value(), placed);
+    if (placed)
+        QCOMPARE(*components, expected);
+}
+
+void TestNameComposer::normalizedForMatching_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("slash dropped, not spaced") << u"AC/DC"_s << u"acdc"_s;
+    QTest::newRow("apostrophe dropped, spaces collapsed") << u"Don't  Stop"_s << u"dont stop"_s;
+    QTest::newRow("spaces only") << u"   "_s << QString();
+    QTest::newRow("accents and case folded") << u"\u00C9T\u00C9 Mo\u0308tley Cr\u00FCe"_s << u"ete motley crue"_s;
+    QTest::newRow("tab and no-break space split words") << u" Track\t2\u00A0 mix "_s << u"track 2 mix"_s;
+    QTest::newRow("newline dropped without a gap") << u"Sweet\nDreams"_s << u"sweetdreams"_s;
+    QTest::newRow("symbols and emoji dropped") << u"Rock & Roll \U0001F3B8!"_s << u"rock roll"_s;
+    QTest::newRow("other scripts kept") << u"\u65E5\u672C \uD55C\uAD6D\uC5B4 \u0645\u0631\u062D\u0628\u0627"_s
+                                        << u"\u65E5\u672C \uD55C\uAD6D\uC5B4 \u0645\u0631\u062D\u0628\u0627"_s;
+    QTest::newRow("digits of other scripts kept") << u"Vol \u0663"_s << u"vol \u0663"_s;
+}
+
+void TestNameComposer::normalizedForMatching()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(::normalizedForMatching(text), expected);
+}
+
+QTEST_GUILESS_MAIN(TestNameComposer)
+#include "tst_namecomposer.moc"
