@@ -1,0 +1,298 @@
+#include "csv/csvtokenizer.h"
+#include "csv/exportifycsv.h"
+
+#include "support/testtree.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString shown(const std::optional<QString>& value)
+{
+    return value ? *value : u"-"_s;
+}
+
+// A track as "title|artist|album|year|bpm", "-" standing for an absent field.
+QString described(const TrackInfo& track)
+{
+    const QString bpm = track.bpm ? QString::number(*track.bpm) : u"-"_s;
+    return QStringList { shown(track.title), shown(track.artist), shown(track.album), shown(track.year), bpm }.join(
+        u'|');
+}
+
+QStringList described(const std::optional<ExportifyCSV>& csv)
+{
+    QStringList tracks;
+    if (!csv)
+        return { u"<nothing>"_s };
+    for (const ExportifyCSV::Row& row : csv->rows)
+        tracks.append(described(row.track));
+    return tracks;
+}
+
+const QByteArray exportifyHeader = QByteArrayLiteral(
+    "Track URI,Track Name,Artist URI(s),Artist Name(s),Album Name,Album Release Date,Duration (ms),Tempo\r\n");
+
+// Makes a German locale current for the C library: the system's own when installed, else one
+// compiled from the system's locale sources into dir. False when neither is possible.
+bool setGermanCLocale(const QTemporaryDir& dir)
+{
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "de_DE"))
+        return true;
+    if (!dir.isValid() || !QFile::exists(u"/usr/share/i18n/locales/de_DE"_s))
+        return false;
+    QProcess localedef;
+    localedef.start(u"localedef"_s, { u"-i"_s, u"de_DE"_s, u"-f"_s, u"ISO-8859-1"_s, dir.filePath(u"de_DE"_s) });
+    if (!localedef.waitForFinished(120000) || localedef.exitCode() != 0)
+        return false;
+    qputenv("LOCPATH", QFile::encodeName(dir.path()));
+    const bool set = std::setlocale(LC_ALL, "de_DE") != nullptr;
+    qunsetenv("LOCPATH");
+    if (set)
+        return std::strtod("0,5", nullptr) == 0.5; // the comma really is the decimal separator now
+    return false;
+}
+
+} // namespace
+
+class TestExportifyCSV : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tokenize_data();
+    void tokenize();
+    void load_data();
+    void load();
+    void loadMissingFile();
+    void rowKeys();
+    void firstArtist_data();
+    void firstArtist();
+    void tempoIgnoresTheUserLocale();
+    void match_data();
+    void match();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestExportifyCSV::tokenize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    QTest::newRow("plain cells") << u"a,b\nc,d\n"_s << QList<QStringList> { { u"a"_s, u"b"_s }, { u"c"_s, u"d"_s } };
+    QTest::newRow("cells are not trimmed") << u" a , b"_s << QList<QStringList> { { u" a "_s, u" b"_s } };
+    QTest::newRow("quoted comma") << u"\"a,b\",c"_s << QList<QStringList> { { u"a,b"_s, u"c"_s } };
+    QTest::newRow("doubled quote in quotes")
+        << u"\"say \"\"hi\"\"\",x"_s << QList<QStringList> { { u"say \"hi\""_s, u"x"_s } };
+    QTest::newRow("quote inside an unquoted cell is data")
+        << u"ab\"c\",d"_s << QList<QStringList> { { u"ab\"c\""_s, u"d"_s } };
+    QTest::newRow("quoted line break continues the row")
+        << u"\"a\r\nb\",c\nd"_s << QList<QStringList> { { u"a\r\nb"_s, u"c"_s }, { u"d"_s } };
+    QTest::newRow("text after the closing quote joins the cell")
+        << u"\"ab\"cd,e"_s << QList<QStringList> { { u"abcd"_s, u"e"_s } };
+    QTest::newRow("quote left open ends with the text")
+        << u"a,\"b,c\nd"_s << QList<QStringList> { { u"a"_s, u"b,c\nd"_s } };
+    QTest::newRow("closing quote at the very end") << u"\"a\""_s << QList<QStringList> { { u"a"_s } };
+    QTest::newRow("CR LF line ends") << u"a,b\r\nc\r\n"_s << QList<QStringList> { { u"a"_s, u"b"_s }, { u"c"_s } };
+    QTest::newRow("CR line ends") << u"a,b\rc\r"_s << QList<QStringList> { { u"a"_s, u"b"_s }, { u"c"_s } };
+    QTest::newRow("blank lines are dropped")
+        << u"\n\na\r\n\r\n\rb\n\n"_s << QList<QStringList> { { u"a"_s }, { u"b"_s } };
+    QTest::newRow("empty quoted cell alone is a blank line")
+        << u"a\n\"\"\nb"_s << QList<QStringList> { { u"a"_s }, { u"b"_s } };
+    QTest::newRow("trailing comma gives an empty cell")
+        << u"a,\n,"_s << QList<QStringList> { { u"a"_s, QString() }, { QString(), QString() } };
+    QTest::newRow("rows of different lengths")
+        << u"a,b,c\nd"_s << QList<QStringList> { { u"a"_s, u"b"_s, u"c"_s }, { u"d"_s } };
+    QTest::newRow("comma with a combining mark is no separator")
+        << u"a,\u0301b,c"_s << QList<QStringList> { { u"a,\u0301b"_s, u"c"_s } };
+    QTest::newRow("empty text") << QString() << QList<QStringList> {};
+}
+
+void TestExportifyCSV::tokenize()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, rows);
+
+    QCOMPARE(tokenizeCsv(text), rows);
+}
+
+void TestExportifyCSV::load_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("tracks");
+
+    const QStringList nothing { u"<nothing>"_s };
+
+    QTest::newRow("Exportify export") << exportifyHeader
+            + "spotify:track:1,Song One,spotify:artist:1,\"Artist A, Artist B\","
+              "Album One,2019-04-12,200000,120.024\r\n"
+            + "spotify:track:2,Song Two,spotify:artist:2,Solo,,1999,1000,119.5\r\n"
+                                      << QStringList { u"Song One|Artist A|Album One|2019|120"_s,
+                                             u"Song Two|Solo|-|1999|120"_s };
+    QTest::newRow("UTF-8 with byte-order mark")
+        << "\xEF\xBB\xBFTrack Name,Artist Name(s)\nCaf\xC3\xA9,Bj\xC3\xB6rk\n"_ba
+        << QStringList { u"Caf\u00E9|Bj\u00F6rk|-|-|-"_s };
+    QTest::newRow("ISO Latin-1") << "Track Name,Artist Name(s)\nCaf\xE9,Bj\xF6rk\n"_ba
+                                 << QStringList { u"Caf\u00E9|Bj\u00F6rk|-|-|-"_s };
+    QTest::newRow("header cells trimmed and lower-cased")
+        << "Name, ARTIST \nSong,Band\n"_ba << QStringList { u"Song|Band|-|-|-"_s };
+    QTest::newRow("earlier alias wins over earlier column")
+        << "Title,Artist,Track Name,Year,Album Release Date\nWrong,Band,Right,1990,2001-01-01\n"_ba
+        << QStringList { u"Right|Band|-|2001|-"_s };
+    QTest::newRow("artist aliases in order")
+        << "Track Name,artists,artist name\nSong,Second,First\n"_ba << QStringList { u"Song|First|-|-|-"_s };
+    QTest::newRow("bpm and album aliases")
+        << "song name,bpm,album\nSong,99.5,LP\n"_ba << QStringList { u"Song|-|LP|-|100"_s };
+    QTest::newRow("cells trimmed of spaces, not of line breaks")
+        << "Track Name,Artist\n  Song\t, Band \n\"Two\n\",X\n"_ba
+        << QStringList { u"Song|Band|-|-|-"_s, u"Two\n|X|-|-|-"_s };
+    QTest::newRow("short row keeps its title")
+        << "Track Name,Artist,Album\nSong\n"_ba << QStringList { u"Song|-|-|-|-"_s };
+    QTest::newRow("rows without a title are skipped")
+        << "Artist,Track Name\nBand\nBand,   \nBand,Song\n"_ba << QStringList { u"Song|Band|-|-|-"_s };
+    QTest::newRow("blank artist cell is absent")
+        << "Track Name,Artist\nSong, \n"_ba << QStringList { u"Song|-|-|-|-"_s };
+    QTest::newRow("artist cell beginning with a comma gives an empty artist")
+        << "Track Name,Artist\nSong,\", Band\"\n"_ba << QStringList { u"Song||-|-|-"_s };
+    QTest::newRow("escaped comma inside an artist name")
+        << "Track Name,Artist Name(s)\nSeptember,\"Earth\\, Wind & Fire, Someone Else\"\n"_ba
+        << QStringList { u"September|Earth, Wind & Fire|-|-|-"_s };
+    QTest::newRow("tempo and date read from trimmed cells")
+        << "Track Name,Tempo,Release Date\nA,120 BPM,n/a\nB,119\xC2\xA0,99\nC,1e999,05/1999\n"_ba
+        << QStringList { u"A|-|-|-|-"_s, u"B|-|-|-|119"_s, u"C|-|-|1999|-"_s };
+    QTest::newRow("header only") << exportifyHeader << nothing;
+    QTest::newRow("no title column") << "Artist,Album\nBand,LP\n"_ba << nothing;
+    QTest::newRow("no row with a title") << "Track Name,Artist\n,Band\n \n"_ba << nothing;
+    QTest::newRow("empty file") << QByteArray() << nothing;
+}
+
+void TestExportifyCSV::load()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, tracks);
+
+    QVERIFY(m_dir.isValid());
+    const QString path = TestTree::write(m_dir.path(), QString::fromLatin1(QTest::currentDataTag()) + u".csv"_s, bytes);
+    QCOMPARE(described(ExportifyCSV::load(path)), tracks);
+}
+
+void TestExportifyCSV::loadMissingFile()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(!ExportifyCSV::load(m_dir.filePath(u"missing.csv"_s)));
+    // A folder is not a readable file either.
+    QVERIFY(!ExportifyCSV::load(m_dir.path()));
+}
+
+void TestExportifyCSV::rowKeys()
+{
+    const auto csv = ExportifyCSV::fromText(u"Track Name,Artist\n\u00C9t\u00E9 (Live!),\"AC/DC, Someone\"\nX\n"_s);
+    QVERIFY(csv);
+    QCOMPARE(csv->rows.size(), 2);
+    const ExportifyCSV::Row& row = csv->rows.front();
+    QCOMPARE(row.normalizedTitle, u"ete live"_s);
+    QCOMPARE(row.normalizedArtist, u"acdc someone"_s);
+    QCOMPARE(row.normalizedFirstArtist, u"acdc"_s);
+    QCOMPARE(csv->rows.back().normalizedArtist, QString());
+    QCOMPARE(csv->rows.back().normalizedFirstArtist, QString());
+}
+
+void TestExportifyCSV::firstArtist_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("single artist") << u"Band"_s << u"Band"_s;
+    QTest::newRow("several artists") << u"Artist A, Artist B"_s << u"Artist A"_s;
+    QTest::newRow("escaped comma stays in the name")
+        << uR"(Earth\, Wind & Fire, Someone Else)"_s << u"Earth, Wind & Fire"_s;
+    QTest::newRow("several escaped commas") << uR"(A\, B\, C)"_s << u"A, B, C"_s;
+    QTest::newRow("leading comma") << u", Band"_s << QString();
+    QTest::newRow("trimmed") << u"\tBand ,X"_s << u"Band"_s;
+    QTest::newRow("other backslashes stay") << uR"(A\B, C)"_s << uR"(A\B)"_s;
+}
+
+void TestExportifyCSV::firstArtist()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, first);
+
+    QCOMPARE(ExportifyCSV::firstArtist(cell), first);
+}
+
+void TestExportifyCSV::tempoIgnoresTheUserLocale()
+{
+    // A German locale writes decimals with a comma; the tempo column is read with a dot whatever
+    // the user's locale is, for the C library and for Qt.
+    const QByteArray previous = std::setlocale(LC_ALL, nullptr);
+    QTemporaryDir localeDir;
+    const bool german = setGermanCLocale(localeDir);
+    if (!german)
+        qInfo("no German C locale could be installed; only Qt's default locale is German in this run");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    const auto csv = ExportifyCSV::fromText(u"Track Name,Tempo\nA,\"119,5\"\nB,119.5\nC,1.000\n"_s);
+
+    std::setlocale(LC_ALL, previous.constData());
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(csv);
+    QCOMPARE(described(csv), (QStringList { u"A|-|-|-|-"_s, u"B|-|-|-|120"_s, u"C|-|-|-|1"_s }));
+}
+
+void TestExportifyCSV::match_data()
+{
+    QTest::addColumn<QString>("csvText");
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<QString>("track");
+
+    const QString twoIntros = u"Track Name,Artist Name(s),Album Name\nIntro,Band X,First\nIntro,Band Y,Second\n"_s;
+    QTest::newRow("title and artist beat title only")
+        << twoIntros << u"Band Y - Intro"_s << u"Intro|Band Y|Second|-|-"_s;
+    QTest::newRow("equal scores keep the earlier row") << twoIntros << u"Intro"_s << u"Intro|Band X|First|-|-"_s;
+    QTest::newRow("short title inside a longer name does not match")
+        << u"Track Name\nHome\n"_s << u"Going Home Tonight"_s << u"<none>"_s;
+    QTest::newRow("long title inside a longer name matches")
+        << u"Track Name\nYesterday Once More\n"_s << u"Yesterday Once More (Live)"_s
+        << u"Yesterday Once More|-|-|-|-"_s;
+    QTest::newRow("title of exactly 8 characters matches inside")
+        << u"Track Name\nAbcdefgh\n"_s << u"01 abcdefgh x"_s << u"Abcdefgh|-|-|-|-"_s;
+    QTest::newRow("title of 7 characters does not") << u"Track Name\nAbcdefg\n"_s << u"01 abcdefg x"_s << u"<none>"_s;
+    QTest::newRow("case, accents and punctuation are ignored")
+        << u"Track Name,Artist\nCaf\u00E9 del Mar,DJ\n"_s << u"dj_-_CAFE DEL MAR!"_s << u"Caf\u00E9 del Mar|DJ|-|-|-"_s;
+    QTest::newRow("artist match needs the first artist only")
+        << u"Track Name,Artist\nSeptember,\"Earth\\, Wind & Fire, Other\"\n"_s << u"Earth Wind & Fire - September"_s
+        << u"September|Earth, Wind & Fire|-|-|-"_s;
+    QTest::newRow("longer title and artist score higher")
+        << u"Track Name,Artist\nLove,Band\nLove Song,Band\n"_s << u"Band - Love Song"_s << u"Love Song|Band|-|-|-"_s;
+    QTest::newRow("exact title beats a longer title inside")
+        << u"Track Name\nSong Title Long\nSong Title Long Version\n"_s << u"Song Title Long Version"_s
+        << u"Song Title Long Version|-|-|-|-"_s;
+    QTest::newRow("empty normalised name matches nothing") << u"Track Name\n!!!\n"_s << u"!!!"_s << u"<none>"_s;
+    QTest::newRow("empty artist key falls back to the title")
+        << u"Track Name,Artist\nIntro,\", X\"\n"_s << u"intro"_s << u"Intro||-|-|-"_s;
+}
+
+void TestExportifyCSV::match()
+{
+    QFETCH(QString, csvText);
+    QFETCH(QString, baseName);
+    QFETCH(QString, track);
+
+    const auto csv = ExportifyCSV::fromText(csvText);
+    QVERIFY(csv);
+    const std::optional<TrackInfo> found = ExportifyCSV::match(*csv, baseName);
+    QCOMPARE(found ? described(*found) : u"<none>"_s, track);
+}
+
+QTEST_GUILESS_MAIN(TestExportifyCSV)
+#include "tst_exportifycsv.moc"
