@@ -131,6 +131,10 @@ Outcome moveAcrossFileSystems(const QString& from, const QString& to, const stru
         return Outcome::failure(errorText(EXDEV));
     const QByteArray source = encoded(from);
     const QByteArray target = encoded(to);
+    // A taken destination is found again when the copy is put in place; this only saves the copy.
+    struct stat existing;
+    if (lstat(target.constData(), &existing) == 0)
+        return Outcome::failure(errorText(EEXIST));
     const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (in < 0)
         return Outcome::failure(errorText(errno));

@@ -147,10 +147,9 @@ Outcome createFolder(const QString& path)
     if (stat(encoded(target).constData(), &st) == 0)
         return S_ISDIR(st.st_mode) ? Outcome::success() : Outcome::failure(errorText(EEXIST));
     // Create each missing folder from the top down.
-    QString prefix;
-    const QStringList parts = target.split(u'/', Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        prefix += u'/' + part;
+    QString prefix = target.startsWith(u'/') ? QStringLiteral("/") : QString();
+    for (const QString& part : target.split(u'/', Qt::SkipEmptyParts)) {
+        prefix = prefix.isEmpty() ? part : Paths::appending(prefix, part);
         if (mkdir(encoded(prefix).constData(), 0777) == 0)
             continue;
         const int error = errno;
@@ -194,9 +193,11 @@ bool contentsEqual(const QString& a, const QString& b)
     ReadHandle second;
     if (!first.open(a) || !second.open(b))
         return false;
-    const auto sizeA = itemInfo(a);
-    const auto sizeB = itemInfo(b);
-    if (sizeA && sizeB && sizeA->fileSize != sizeB->fileSize)
+    // Files of different sizes differ; the comparison below still decides when a size is unknown.
+    struct stat statA;
+    struct stat statB;
+    if (stat(encoded(a).constData(), &statA) == 0 && stat(encoded(b).constData(), &statB) == 0
+        && statA.st_size != statB.st_size)
         return false;
     first.adviseSequential();
     second.adviseSequential();
@@ -259,10 +260,16 @@ ReadHandle& ReadHandle::operator=(ReadHandle&& other) noexcept
 bool ReadHandle::open(const QString& path)
 {
     close();
-    // O_NONBLOCK keeps a fifo from blocking the open; only regular files are kept open.
+    // Only regular files are opened: a fifo would block and a device node may act on being
+    // opened. The check is made again on the open file, and O_NONBLOCK keeps a fifo that took
+    // the file's place meanwhile from blocking the open.
+    const QByteArray name = encoded(path);
+    struct stat before;
+    if (stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode))
+        return false;
     int fd;
     do {
-        fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;

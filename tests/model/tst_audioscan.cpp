@@ -7,9 +7,11 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +26,42 @@ private slots:
     void extensions();
     void nothingToList_data();
     void nothingToList();
+    void unreadableFoldersArePassedOver();
 };
+
+namespace {
+
+// Runs the listing as an unprivileged user when we are root, since root reads every folder
+// whatever its permission bits; the result comes back through a pipe.
+std::optional<QStringList> audioFilesAsUnprivilegedUser(const QString& folder)
+{
+    if (geteuid() != 0)
+        return audioFiles(folder);
+    int fds[2];
+    if (pipe(fds) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        const QByteArray out = audioFiles(folder).join(u'\n').toUtf8();
+        const bool written = write(fds[1], out.constData(), size_t(out.size())) == out.size();
+        _exit(written ? 0 : 3);
+    }
+    ::close(fds[1]);
+    QByteArray out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return out.isEmpty() ? QStringList() : QString::fromUtf8(out).split(u'\n');
+}
+
+} // namespace
 
 void TestAudioScan::initTestCase()
 {
@@ -132,6 +169,35 @@ void TestAudioScan::nothingToList()
     TestTree::write(dir.path(), u"empty/readme.txt"_s, "x");
     QVERIFY(QDir(dir.path()).mkpath(u"empty/inner"_s));
     QVERIFY(audioFiles(dir.path() + u'/' + relative).isEmpty());
+}
+
+void TestAudioScan::unreadableFoldersArePassedOver()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    const QString readable = TestTree::copyFixture(u"untagged.mp3"_s, root, u"open/a.mp3"_s);
+    TestTree::copyFixture(u"untagged.mp3"_s, root, u"closed/b.mp3"_s);
+    TestTree::copyFixture(u"untagged.mp3"_s, root, u"open/closed too/c.mp3"_s);
+    QVERIFY(QFile::setPermissions(root,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(root + u"/open"_s,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(root + u"/closed"_s, QFileDevice::Permissions()));
+    QVERIFY(QFile::setPermissions(root + u"/open/closed too"_s, QFileDevice::Permissions()));
+
+    const std::optional<QStringList> listed = audioFilesAsUnprivilegedUser(root);
+    const std::optional<QStringList> listedInClosed = audioFilesAsUnprivilegedUser(root + u"/closed"_s);
+    QFile::setPermissions(
+        root + u"/closed"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        root + u"/open/closed too"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!listed || !listedInClosed)
+        QSKIP("cannot run the listing as an unprivileged user here");
+    QCOMPARE(*listed, QStringList { readable });
+    QCOMPARE(*listedInClosed, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestAudioScan)
