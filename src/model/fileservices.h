@@ -16,7 +16,7 @@ struct [[nodiscard]] Outcome {
     QString error; // empty on success
     bool ok() const { return error.isEmpty(); }
     static Outcome success() { return {}; }
-    static Outcome failure(const QString &text) { return {text}; }
+    static Outcome failure(const QString& text) { return { text }; }
 };
 
 // Resource values of one item, read without following a symbolic link.
@@ -28,10 +28,10 @@ struct ItemInfo {
 };
 
 // The item's resource values; no value when the query fails.
-std::optional<ItemInfo> itemInfo(const QString &path);
+std::optional<ItemInfo> itemInfo(const QString& path);
 
 // True for an item of any kind at the path, a dangling symbolic link included.
-bool itemExists(const QString &path);
+bool itemExists(const QString& path);
 
 // Options of a deep enumeration.
 struct WalkOptions {
@@ -41,48 +41,48 @@ struct WalkOptions {
 // Calls visit for every item below the folder (not the folder itself), depth first, with its
 // resource values. Symbolic links are reported but never followed; unreadable folders are passed
 // over. Returns false when the folder itself cannot be opened.
-bool walk(const QString &folder, const WalkOptions &options,
-          const std::function<void(const QString &path, const ItemInfo &info)> &visit);
+bool walk(const QString& folder, const WalkOptions& options,
+    const std::function<void(const QString& path, const ItemInfo& info)>& visit);
 
 // The names of a folder's direct contents, hidden ones included; no value with *error set on failure.
-std::optional<QStringList> listFolder(const QString &folder, QString *error = nullptr);
+std::optional<QStringList> listFolder(const QString& folder, QString* error = nullptr);
 
 // Creates the folder and any missing parents; success when it already exists as a folder.
-Outcome createFolder(const QString &path);
+Outcome createFolder(const QString& path);
 
 // Moves an item atomically; fails, never replaces, when something exists at the destination.
 // Works across file systems (copy, then remove the source) and for a change of letter case only.
-Outcome moveItem(const QString &from, const QString &to);
+Outcome moveItem(const QString& from, const QString& to);
 
 // Moves the item to the user's Trash (freedesktop.org Trash specification).
-Outcome trashItem(const QString &path);
+Outcome trashItem(const QString& path);
 
 // Removes a file, or a folder only when it is empty.
-Outcome removeItem(const QString &path);
+Outcome removeItem(const QString& path);
 
 // True only when both files are readable and byte-for-byte identical.
-bool contentsEqual(const QString &a, const QString &b);
+bool contentsEqual(const QString& a, const QString& b);
 
 // The file's text decoded as strict UTF-8, else as ISO Latin-1; no value when unreadable.
-std::optional<QString> readText(const QString &path);
+std::optional<QString> readText(const QString& path);
 
 // A read-only file handle, closed when it goes out of scope.
 class ReadHandle {
 public:
     ReadHandle() = default;
     ~ReadHandle();
-    ReadHandle(const ReadHandle &) = delete;
-    ReadHandle &operator=(const ReadHandle &) = delete;
-    ReadHandle(ReadHandle &&other) noexcept;
-    ReadHandle &operator=(ReadHandle &&other) noexcept;
+    ReadHandle(const ReadHandle&) = delete;
+    ReadHandle& operator=(const ReadHandle&) = delete;
+    ReadHandle(ReadHandle&& other) noexcept;
+    ReadHandle& operator=(ReadHandle&& other) noexcept;
 
     // Opens the file for reading; false on failure.
-    bool open(const QString &path);
+    bool open(const QString& path);
     bool isOpen() const { return m_fd >= 0; }
     // Up to n bytes from the current offset: fewer at the end, empty at end of file, no value on error.
     std::optional<QByteArray> read(qint64 n);
     // Reads up to n bytes into buffer; the count read, 0 at end of file, -1 on error.
-    qint64 readInto(char *buffer, qint64 n);
+    qint64 readInto(char* buffer, qint64 n);
     // The current offset, -1 on error.
     qint64 offset() const;
     // Moves to an absolute offset; false on failure.

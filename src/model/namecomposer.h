@@ -7,13 +7,13 @@
 #include <optional>
 
 // A text made safe as one path component; never empty.
-QString sanitizedComponent(const QString &text);
+QString sanitizedComponent(const QString& text);
 
 // "{title} - {artist}.{extension}" (or artist first), each part sanitised.
-QString composeFileName(const QString &title, const QString &artist, const QString &extension, NameFormat format);
+QString composeFileName(const QString& title, const QString& artist, const QString& extension, NameFormat format);
 
 // The folder path, relative to the root, where the track belongs; no value when it cannot be placed.
-std::optional<QStringList> folderComponents(const TrackInfo &track, FolderStructure structure);
+std::optional<QStringList> folderComponents(const TrackInfo& track, FolderStructure structure);
 
 // The case- and diacritic-insensitive comparison key of a name.
-QString normalizedForMatching(const QString &text);
+QString normalizedForMatching(const QString& text);

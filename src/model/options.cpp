@@ -6,7 +6,7 @@
 namespace {
 
 template <typename Option, std::size_t N>
-std::optional<Option> findByLabel(const std::array<Option, N> &cases, const QString &text)
+std::optional<Option> findByLabel(const std::array<Option, N>& cases, const QString& text)
 {
     for (Option option : cases) {
         if (label(option) == text)
@@ -15,12 +15,11 @@ std::optional<Option> findByLabel(const std::array<Option, N> &cases, const QStr
     return std::nullopt;
 }
 
-constexpr std::array sources{MetadataSource::exportifyCSV, MetadataSource::fileMetadata,
-                             MetadataSource::filenameSongArtist, MetadataSource::filenameArtistSong,
-                             MetadataSource::filenameSmart};
-constexpr std::array formats{NameFormat::songArtist, NameFormat::artistSong};
-constexpr std::array structures{FolderStructure::artist, FolderStructure::artistAlbum, FolderStructure::bpm,
-                                FolderStructure::year};
+constexpr std::array sources { MetadataSource::exportifyCSV, MetadataSource::fileMetadata,
+    MetadataSource::filenameSongArtist, MetadataSource::filenameArtistSong, MetadataSource::filenameSmart };
+constexpr std::array formats { NameFormat::songArtist, NameFormat::artistSong };
+constexpr std::array structures { FolderStructure::artist, FolderStructure::artistAlbum, FolderStructure::bpm,
+    FolderStructure::year };
 
 } // namespace
 
@@ -67,19 +66,28 @@ QString label(FolderStructure structure)
     return {};
 }
 
-template <> std::optional<MetadataSource> optionFromLabel<MetadataSource>(const QString &text)
+template <> std::optional<MetadataSource> optionFromLabel<MetadataSource>(const QString& text)
 {
     return findByLabel(sources, text);
 }
-template <> std::optional<NameFormat> optionFromLabel<NameFormat>(const QString &text)
+template <> std::optional<NameFormat> optionFromLabel<NameFormat>(const QString& text)
 {
     return findByLabel(formats, text);
 }
-template <> std::optional<FolderStructure> optionFromLabel<FolderStructure>(const QString &text)
+template <> std::optional<FolderStructure> optionFromLabel<FolderStructure>(const QString& text)
 {
     return findByLabel(structures, text);
 }
 
-template <> QList<MetadataSource> allCases<MetadataSource>() { return {sources.begin(), sources.end()}; }
-template <> QList<NameFormat> allCases<NameFormat>() { return {formats.begin(), formats.end()}; }
-template <> QList<FolderStructure> allCases<FolderStructure>() { return {structures.begin(), structures.end()}; }
+template <> QList<MetadataSource> allCases<MetadataSource>()
+{
+    return { sources.begin(), sources.end() };
+}
+template <> QList<NameFormat> allCases<NameFormat>()
+{
+    return { formats.begin(), formats.end() };
+}
+template <> QList<FolderStructure> allCases<FolderStructure>()
+{
+    return { structures.begin(), structures.end() };
+}

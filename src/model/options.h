@@ -19,10 +19,10 @@ QString label(NameFormat format);
 QString label(FolderStructure structure);
 
 // The case whose label is exactly the given text, if any.
-template <typename Option> std::optional<Option> optionFromLabel(const QString &text);
-template <> std::optional<MetadataSource> optionFromLabel<MetadataSource>(const QString &text);
-template <> std::optional<NameFormat> optionFromLabel<NameFormat>(const QString &text);
-template <> std::optional<FolderStructure> optionFromLabel<FolderStructure>(const QString &text);
+template <typename Option> std::optional<Option> optionFromLabel(const QString& text);
+template <> std::optional<MetadataSource> optionFromLabel<MetadataSource>(const QString& text);
+template <> std::optional<NameFormat> optionFromLabel<NameFormat>(const QString& text);
+template <> std::optional<FolderStructure> optionFromLabel<FolderStructure>(const QString& text);
 
 // Every case, in the order in which they are listed to the user.
 template <typename Option> QList<Option> allCases();

@@ -6,18 +6,18 @@
 namespace Paths {
 
 // The last path component ("" for "/").
-QString lastComponent(const QString &path);
+QString lastComponent(const QString& path);
 // The text after the last "." of the last component, case kept; "" when there is none.
-QString extension(const QString &path);
+QString extension(const QString& path);
 // The path without its extension and that extension's dot.
-QString deletingExtension(const QString &path);
+QString deletingExtension(const QString& path);
 // The parent folder.
-QString parent(const QString &path);
+QString parent(const QString& path);
 // The folder joined with one more component.
-QString appending(const QString &folder, const QString &component);
+QString appending(const QString& folder, const QString& component);
 // "." and ".." components and a trailing "/" removed; links not resolved.
-QString standardized(const QString &path);
+QString standardized(const QString& path);
 // The number of components ("/" counts as one).
-int componentCount(const QString &path);
+int componentCount(const QString& path);
 
 } // namespace Paths

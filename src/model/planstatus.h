@@ -9,9 +9,9 @@ struct PlanStatus {
     QString failure; // set only when kind is failed
 
     static PlanStatus pending() { return {}; }
-    static PlanStatus done() { return {Kind::done, {}}; }
-    static PlanStatus failed(const QString &text) { return {Kind::failed, text}; }
+    static PlanStatus done() { return { Kind::done, {} }; }
+    static PlanStatus failed(const QString& text) { return { Kind::failed, text }; }
     bool isFailed() const { return kind == Kind::failed; }
 
-    friend bool operator==(const PlanStatus &, const PlanStatus &) = default;
+    friend bool operator==(const PlanStatus&, const PlanStatus&) = default;
 };

@@ -12,19 +12,19 @@ bool isWhitespace(char32_t c);
 bool isWhitespaceOrNewline(char32_t c);
 
 // The text without whitespace at either end.
-QString trimmedWhitespace(const QString &text);
+QString trimmedWhitespace(const QString& text);
 // The text without whitespace or newlines at either end.
-QString trimmedWhitespaceAndNewlines(const QString &text);
+QString trimmedWhitespaceAndNewlines(const QString& text);
 
 // The number of grapheme clusters in the text.
-qsizetype graphemeCount(const QString &text);
+qsizetype graphemeCount(const QString& text);
 // The first n grapheme clusters of the text (all of it when it is shorter).
-QString graphemePrefix(const QString &text, qsizetype n);
+QString graphemePrefix(const QString& text, qsizetype n);
 
 // The canonical composition (NFC) of the text.
-QString nfc(const QString &text);
+QString nfc(const QString& text);
 
 // Case- and diacritic-insensitive folding under the user's locale.
-QString folded(const QString &text);
+QString folded(const QString& text);
 
 } // namespace TextRules

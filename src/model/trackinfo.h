@@ -12,5 +12,5 @@ struct TrackInfo {
     std::optional<QString> year;
     std::optional<qint64> bpm;
 
-    friend bool operator==(const TrackInfo &, const TrackInfo &) = default;
+    friend bool operator==(const TrackInfo&, const TrackInfo&) = default;
 };
