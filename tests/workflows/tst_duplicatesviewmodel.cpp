@@ -1,0 +1,392 @@
+#include "support/testtree.h"
+#include "workflows/duplicatesviewmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+using DuplicateFinder::Group;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Relative path -> committed fixture it is a copy of.
+using Tree = QList<std::pair<QString, QString>>;
+
+const QString mp3 = u"tagged.mp3"_s;
+const QString otherMp3 = u"untagged.mp3"_s;
+const QString flac = u"tagged.flac"_s;
+
+void build(const QString& root, const Tree& tree)
+{
+    for (const auto& [path, fixture] : tree)
+        TestTree::copyFixture(fixture, root, path);
+}
+
+qint64 fixtureSize(const QString& name)
+{
+    return QFileInfo(TestTree::fixturePath(name)).size();
+}
+
+// Scans the folder and waits until the results are stored.
+bool scanAndWait(DuplicatesViewModel& model, const QString& folder)
+{
+    model.setFolder(folder);
+    model.scan();
+    return QTest::qWaitFor([&] { return model.scanned(); }, 10000);
+}
+
+// Records every progress text together with the scanning flag at the time it was set.
+struct TextLog {
+    QStringList texts;
+    QList<bool> scanning;
+    explicit TextLog(DuplicatesViewModel& model)
+    {
+        QObject::connect(&model, &DuplicatesViewModel::progressTextChanged, &model, [this, &model] {
+            texts << model.progressText();
+            scanning << model.isScanning();
+        });
+    }
+};
+
+} // namespace
+
+class TestDuplicatesViewModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialState();
+    void scanStates_data();
+    void scanStates();
+    void scanCountsAndSelection();
+    void resetDuringScanKeepsResults();
+    void trashSelected_data();
+    void trashSelected();
+    void trashNothingIncluded();
+    void resetAfterResult();
+    void lateProgressText();
+    void deletedDuringScan_data();
+    void deletedDuringScan();
+};
+
+void TestDuplicatesViewModel::initialState()
+{
+    DuplicatesViewModel model;
+    QVERIFY(model.folder().isEmpty());
+    QVERIFY(!model.isScanning());
+    QVERIFY(model.progressText().isEmpty());
+    QVERIFY(model.groups().isEmpty());
+    QVERIFY(model.selectedPaths().isEmpty());
+    QVERIFY(!model.scanned());
+    QVERIFY(model.resultMessage().isEmpty());
+    QCOMPARE(model.resultStyle(), ResultStyle::success);
+    QVERIFY(model.failures().isEmpty());
+
+    // Without a folder a scan does nothing.
+    QSignalSpy scanning(&model, &DuplicatesViewModel::isScanningChanged);
+    model.scan();
+    QCOMPARE(scanning.count(), 0);
+    QVERIFY(model.progressText().isEmpty());
+}
+
+void TestDuplicatesViewModel::scanStates_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("keepers");
+    QTest::addColumn<QStringList>("selected");
+
+    QTest::newRow("two identical files") << Tree { { u"a.mp3"_s, mp3 }, { u"Sub/a.mp3"_s, mp3 },
+        { u"b.mp3"_s, otherMp3 } }
+                                         << QStringList { u"Scanning folder…"_s, u"Comparing 3 files…"_s,
+                                                u"Hashing candidate 1 of 2…"_s, u"Hashing candidate 2 of 2…"_s }
+                                         << QStringList { u"a.mp3"_s } << QStringList { u"Sub/a.mp3"_s };
+    QTest::newRow("no group") << Tree { { u"a.mp3"_s, mp3 }, { u"b.flac"_s, flac } }
+                              << QStringList { u"Scanning folder…"_s, u"Comparing 2 files…"_s } << QStringList {}
+                              << QStringList {};
+    QTest::newRow("one file: the word stays files")
+        << Tree { { u"a.mp3"_s, mp3 } } << QStringList { u"Scanning folder…"_s, u"Comparing 1 files…"_s }
+        << QStringList {} << QStringList {};
+    QTest::newRow("empty folder") << Tree {} << QStringList { u"Scanning folder…"_s, u"Comparing 0 files…"_s }
+                                  << QStringList {} << QStringList {};
+    QTest::newRow("hidden copy and non-audio copy are not compared")
+        << Tree { { u"a.mp3"_s, mp3 }, { u".hidden.mp3"_s, mp3 }, { u"a.txt"_s, mp3 }, { u".Hidden/a.mp3"_s, mp3 } }
+        << QStringList { u"Scanning folder…"_s, u"Comparing 1 files…"_s } << QStringList {} << QStringList {};
+}
+
+void TestDuplicatesViewModel::scanStates()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, keepers);
+    QFETCH(QStringList, selected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    build(dir.path(), tree);
+
+    DuplicatesViewModel model;
+    TextLog log(model);
+    model.setFolder(dir.path());
+    model.scan();
+    QVERIFY(model.isScanning());
+    QVERIFY(!model.scanned());
+    QTRY_VERIFY(model.scanned());
+    QVERIFY(!model.isScanning());
+    QCOMPARE(log.texts, texts);
+    QCOMPARE(model.progressText(), texts.last());
+
+    QStringList keeperPaths;
+    for (const Group& group : model.groups())
+        keeperPaths << QDir(dir.path()).relativeFilePath(group.keeper);
+    QCOMPARE(keeperPaths, keepers);
+    QSet<QString> selectedPaths;
+    for (const QString& path : selected)
+        selectedPaths.insert(QDir(dir.path()).filePath(path));
+    QCOMPARE(model.selectedPaths(), selectedPaths);
+    QCOMPARE(model.totalDuplicates(), int(selected.size()));
+}
+
+void TestDuplicatesViewModel::scanCountsAndSelection()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    build(dir.path(),
+        { { u"a.flac"_s, flac }, { u"One/a.flac"_s, flac }, { u"Two/a.flac"_s, flac }, { u"b.mp3"_s, mp3 },
+            { u"One/b.mp3"_s, mp3 }, { u"Two/b.mp3"_s, mp3 }, { u"Three/b.mp3"_s, mp3 } });
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QCOMPARE(model.groups().size(), 2);
+    QCOMPARE(model.totalDuplicates(), 5);
+    const qint64 all = 2 * fixtureSize(flac) + 3 * fixtureSize(mp3);
+    QCOMPARE(model.selectedBytes(), all);
+    for (const Group& group : model.groups())
+        QVERIFY(!model.selectedPaths().contains(group.keeper));
+
+    const Group second = model.groups().at(1);
+    QCOMPARE(second.duplicates.size(), 3);
+    model.toggle(second.duplicates.at(1));
+    QCOMPARE(model.selectedBytes(), all - second.fileSize);
+    QVERIFY(!model.selectedPaths().contains(second.duplicates.at(1)));
+    model.toggle(second.duplicates.at(1));
+    QCOMPARE(model.selectedBytes(), all);
+
+    model.setSelectedPaths({});
+    QCOMPARE(model.selectedBytes(), 0);
+    QCOMPARE(model.totalDuplicates(), 5);
+    model.selectAll();
+    QCOMPARE(model.selectedBytes(), all);
+    QCOMPARE(model.selectedPaths().size(), 5);
+}
+
+void TestDuplicatesViewModel::resetDuringScanKeepsResults()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    build(first.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
+    build(second.path(), { { u"c.flac"_s, flac }, { u"d.flac"_s, flac } });
+
+    DuplicatesViewModel model;
+    model.setFolder(first.path());
+    model.scan();
+    model.setFolder(second.path());
+    model.reset();
+    QTRY_VERIFY(model.scanned());
+    QCOMPARE(model.groups().size(), 1);
+    QCOMPARE(model.groups().at(0).keeper, QDir(first.path()).filePath(u"a.mp3"_s));
+}
+
+void TestDuplicatesViewModel::trashSelected_data()
+{
+    // Every tree holds copies of the mp3 fixture: keeper a.mp3 and copies in Sub/.
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QStringList>("excluded"); // copies the user unchecks
+    QTest::addColumn<QStringList>("removed"); // paths removed between scan and confirmation
+    QTest::addColumn<QStringList>("remaining"); // files left below the folder afterwards
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<ResultStyle>("style");
+    QTest::addColumn<QStringList>("failures");
+
+    const Tree three
+        = { { u"a.mp3"_s, mp3 }, { u"Sub/b.mp3"_s, mp3 }, { u"Sub/c.mp3"_s, mp3 }, { u"Sub/d.mp3"_s, mp3 } };
+
+    QTest::newRow("two included copies move")
+        << three << QStringList { u"Sub/d.mp3"_s } << QStringList {} << QStringList { u"Sub/d.mp3"_s, u"a.mp3"_s }
+        << u"Moved 2 duplicate files to the Trash. One copy of each track was kept in place."_s << ResultStyle::success
+        << QStringList {};
+    QTest::newRow("one included copy moves")
+        << three << QStringList { u"Sub/c.mp3"_s, u"Sub/d.mp3"_s } << QStringList {}
+        << QStringList { u"Sub/c.mp3"_s, u"Sub/d.mp3"_s, u"a.mp3"_s }
+        << u"Moved 1 duplicate file to the Trash. One copy of each track was kept in place."_s << ResultStyle::success
+        << QStringList {};
+    QTest::newRow("one of three copies vanished")
+        << three << QStringList {} << QStringList { u"Sub/c.mp3"_s } << QStringList { u"a.mp3"_s }
+        << u"Moved 2 to Trash, 1 failed."_s << ResultStyle::warning
+        << QStringList { u"c.mp3: No such file or directory"_s };
+    QTest::newRow("kept copy deleted: no copy moves")
+        << three << QStringList {} << QStringList { u"a.mp3"_s }
+        << QStringList { u"Sub/b.mp3"_s, u"Sub/c.mp3"_s, u"Sub/d.mp3"_s } << u"Moved 0 to Trash, 3 failed."_s
+        << ResultStyle::warning
+        << QStringList { u"b.mp3: the kept copy is no longer there"_s, u"c.mp3: the kept copy is no longer there"_s,
+               u"d.mp3: the kept copy is no longer there"_s };
+    QTest::newRow("other group's keeper gone: this group still moves")
+        << Tree { { u"a.mp3"_s, mp3 }, { u"Sub/a.mp3"_s, mp3 }, { u"f.flac"_s, flac }, { u"Sub/f.flac"_s, flac } }
+        << QStringList {} << QStringList { u"f.flac"_s } << QStringList { u"Sub/f.flac"_s, u"a.mp3"_s }
+        << u"Moved 1 to Trash, 1 failed."_s << ResultStyle::warning
+        << QStringList { u"f.flac: the kept copy is no longer there"_s };
+}
+
+void TestDuplicatesViewModel::trashSelected()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QStringList, excluded);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, remaining);
+    QFETCH(QString, message);
+    QFETCH(ResultStyle, style);
+    QFETCH(QStringList, failures);
+
+    // Inside the private home, so the Trash is on the same file system.
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    build(dir.path(), tree);
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    for (const QString& path : excluded)
+        model.toggle(QDir(dir.path()).filePath(path));
+    for (const QString& path : removed)
+        QVERIFY(QFile::remove(QDir(dir.path()).filePath(path)));
+
+    model.trashSelected();
+    QCOMPARE(model.resultMessage(), message);
+    QCOMPARE(model.resultStyle(), style);
+    // An expected text ending in ": " stands for any system description after the name.
+    QCOMPARE(model.failures().size(), failures.size());
+    for (qsizetype i = 0; i < failures.size(); ++i) {
+        const QString& actual = model.failures()[i];
+        if (failures[i].endsWith(u": "))
+            QVERIFY2(actual.startsWith(failures[i]) && actual.size() > failures[i].size(), qPrintable(actual));
+        else
+            QCOMPARE(actual, failures[i]);
+    }
+    QVERIFY(model.groups().isEmpty());
+    QVERIFY(!model.scanned());
+    QCOMPARE(TestTree::relativeFiles(dir.path()), remaining);
+}
+
+void TestDuplicatesViewModel::trashNothingIncluded()
+{
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    build(dir.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    model.setSelectedPaths({});
+
+    QSignalSpy message(&model, &DuplicatesViewModel::resultMessageChanged);
+    QSignalSpy groups(&model, &DuplicatesViewModel::groupsChanged);
+    model.trashSelected();
+    QCOMPARE(message.count(), 0);
+    QCOMPARE(groups.count(), 0);
+    QVERIFY(model.scanned());
+    QCOMPARE(model.groups().size(), 1);
+    QCOMPARE(TestTree::relativeFiles(dir.path()), (QStringList { u"a.mp3"_s, u"b.mp3"_s }));
+}
+
+void TestDuplicatesViewModel::resetAfterResult()
+{
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    build(dir.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QVERIFY(QFile::remove(QDir(dir.path()).filePath(u"b.mp3"_s)));
+    model.trashSelected();
+    QCOMPARE(model.resultStyle(), ResultStyle::warning);
+    QCOMPARE(model.failures().size(), 1);
+
+    model.reset();
+    QVERIFY(model.resultMessage().isEmpty());
+    QVERIFY(model.failures().isEmpty());
+    QVERIFY(model.selectedPaths().isEmpty());
+    QCOMPARE(model.folder(), dir.path());
+    QCOMPARE(model.resultStyle(), ResultStyle::warning);
+}
+
+void TestDuplicatesViewModel::lateProgressText()
+{
+    // With one worker the second scan runs only after the first (an empty folder) has finished,
+    // so all of its progress texts arrive after a scan has ended and cleared isScanning.
+    QTemporaryDir empty;
+    QTemporaryDir full;
+    QVERIFY(empty.isValid() && full.isValid());
+    build(full.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 }, { u"c.mp3"_s, mp3 } });
+
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
+
+    DuplicatesViewModel model;
+    model.setFolder(empty.path());
+    model.scan();
+    model.setFolder(full.path());
+    model.scan();
+    TextLog log(model);
+    QTRY_VERIFY(!model.groups().isEmpty());
+    QVERIFY(!model.isScanning());
+    QVERIFY(model.scanned());
+
+    const qsizetype firstLate = log.texts.indexOf(u"Hashing candidate 1 of 3…"_s);
+    QVERIFY2(firstLate > 0, qPrintable(log.texts.join(u" | ")));
+    for (qsizetype i = firstLate; i < log.texts.size(); ++i)
+        QVERIFY2(!log.scanning[i], qPrintable(log.texts[i]));
+    QCOMPARE(model.progressText(), u"Hashing candidate 3 of 3…"_s);
+}
+
+void TestDuplicatesViewModel::deletedDuringScan_data()
+{
+    QTest::addColumn<bool>("atFirstHashingText");
+    QTest::newRow("before anything arrives") << false;
+    QTest::newRow("at the first hashing text") << true;
+}
+
+void TestDuplicatesViewModel::deletedDuringScan()
+{
+    QFETCH(bool, atFirstHashingText);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tree tree;
+    for (int i = 0; i < 200; ++i)
+        tree.append({ u"Copy %1/a.mp3"_s.arg(i), mp3 });
+    build(dir.path(), tree);
+
+    auto* model = new DuplicatesViewModel;
+    QPointer<DuplicatesViewModel> guard(model);
+    QObject context;
+    if (atFirstHashingText) {
+        // The page goes away while the scan still has progress texts and its result to deliver.
+        QObject::connect(model, &DuplicatesViewModel::progressTextChanged, &context, [&] {
+            if (guard && guard->progressText().startsWith(u"Hashing candidate"))
+                delete guard.data();
+        });
+    }
+    model->setFolder(dir.path());
+    model->scan();
+    if (!atFirstHashingText)
+        delete model;
+    QTRY_VERIFY(guard.isNull());
+
+    // Everything the scan still posts arrives now and must find nothing to touch.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+}
+
+QTEST_GUILESS_MAIN(TestDuplicatesViewModel)
+#include "tst_duplicatesviewmodel.moc"
