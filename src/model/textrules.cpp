@@ -100,12 +100,12 @@ QString graphemePrefix(const QString& text, qsizetype n)
     if (n <= 0)
         return {};
     icu::BreakIterator* it = characterIterator();
-    const icu::UnicodeString source = toIcu(text);
     if (!it) {
         const QList<uint> scalars = text.toUcs4();
         return scalars.size() <= n ? text
                                    : QString::fromUcs4(reinterpret_cast<const char32_t*>(scalars.constData()), n);
     }
+    const icu::UnicodeString source = toIcu(text);
     it->setText(source);
     qsizetype count = 0;
     for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) {
