@@ -1,0 +1,76 @@
+#include "engines/renameengine.h"
+
+#include "engines/nameclaims.h"
+#include "engines/tracksource.h"
+#include "model/fileservices.h"
+#include "model/namecomposer.h"
+#include "model/paths.h"
+
+namespace RenameEngine {
+
+namespace {
+
+// The new name before collisions are resolved; no value when the file cannot be named.
+std::optional<QString> composedName(
+    const TrackInfo& track, const QString& extension, MetadataSource source, NameFormat format)
+{
+    if (!track.title || track.title->isEmpty())
+        return std::nullopt;
+    const QString artist = track.artist.value_or(QString());
+    if (!artist.isEmpty())
+        return composeFileName(*track.title, artist, extension, format);
+    if (source != MetadataSource::filenameSmart)
+        return std::nullopt;
+    const QString title = sanitizedComponent(*track.title);
+    return extension.isEmpty() ? title : title + u'.' + extension;
+}
+
+} // namespace
+
+BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
+    const Progress& progress)
+{
+    BuildResult result;
+    NameClaims claims;
+    const int total = int(files.size());
+    for (int i = 0; i < total; ++i) {
+        if (progress)
+            progress(i + 1, total);
+        const QString& url = files.at(i);
+        const QString extension = Paths::extension(url);
+        const std::optional<QString> name = composedName(trackInfoFor(url, source, csv), extension, source, format);
+        if (!name || *name == Paths::lastComponent(url)) {
+            ++result.skipped;
+            continue;
+        }
+        // The composed name always ends in "." + the file's extension when it has one; what
+        // comes before is the stem that collision numbers attach to.
+        const QString stem = extension.isEmpty() ? *name : name->chopped(extension.size() + 1);
+        const QString newName = claims.claim(Paths::parent(url), stem, extension, { .renumber = true, .ownPath = url });
+        result.plans.append(Plan { QUuid::createUuid(), url, newName, Plan::Status::pending() });
+    }
+    return result;
+}
+
+QString destination(const Plan& plan)
+{
+    return Paths::appending(Paths::parent(plan.url), plan.newName);
+}
+
+ApplyResult apply(QList<Plan>& plans)
+{
+    ApplyResult result;
+    for (Plan& plan : plans) {
+        const FileServices::Outcome outcome = FileServices::moveItem(plan.url, destination(plan));
+        if (outcome.ok()) {
+            plan.status = Plan::Status::done();
+            ++result.renamed;
+        } else {
+            plan.status = Plan::Status::failed(outcome.error);
+            ++result.failed;
+        }
+    }
+    return result;
+}
+
+} // namespace RenameEngine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/options.h"
+#include "model/planstatus.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+
+class ExportifyCSV;
+
+// Renames audio files inside their own folders to "Songname - Artist" or "Artist - Songname".
+// Paths are absolute file-system paths.
+namespace RenameEngine {
+
+// One file to rename.
+struct Plan {
+    using Status = PlanStatus;
+
+    QUuid id; // made anew by every planning run
+    QString url; // the file as it is now
+    QString newName; // the complete new file name, extension included, in the same folder
+    Status status;
+
+    friend bool operator==(const Plan&, const Plan&) = default;
+};
+
+// The plans of one run, in file order, and the number of files that got none.
+struct BuildResult {
+    QList<Plan> plans;
+    int skipped = 0;
+};
+
+// The counts of one run of apply.
+struct ApplyResult {
+    int renamed = 0;
+    int failed = 0;
+};
+
+// Called before each file with its 1-based position and the number of files.
+using Progress = std::function<void(int index, int total)>;
+
+// One plan for every file whose song and artist give it a new name, and the count of the rest.
+// Reads only; csv is used only with the exportifyCSV source and may be null.
+BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
+    const Progress& progress = {});
+
+// The path a plan renames its file to.
+QString destination(const Plan& plan);
+
+// Carries out the plans in order, setting each status; a failure never stops the others.
+ApplyResult apply(QList<Plan>& plans);
+
+} // namespace RenameEngine
+
+Q_DECLARE_METATYPE(RenameEngine::Plan)

@@ -1,0 +1,448 @@
+#include "csv/exportifycsv.h"
+#include "engines/nameclaims.h"
+#include "engines/renameengine.h"
+#include "model/paths.h"
+#include "support/testtree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Writes the items named in others under root: a trailing "/" makes a folder, anything else a small text file.
+void writeOthers(const QString& root, const QStringList& others)
+{
+    for (const QString& other : others) {
+        if (other.endsWith(u'/'))
+            QVERIFY(QDir(root).mkpath(other));
+        else
+            TestTree::write(root, other, other.toUtf8());
+    }
+}
+
+// Copies an untagged audio file to each relative path; returns the absolute paths in order.
+QStringList writeAudio(const QString& root, const QStringList& relativePaths)
+{
+    QStringList paths;
+    for (const QString& relative : relativePaths)
+        paths << TestTree::copyFixture(u"untagged.mp3"_s, root, relative);
+    return paths;
+}
+
+std::optional<ExportifyCSV> csvFrom(const QString& text)
+{
+    return ExportifyCSV::fromText(text);
+}
+
+QStringList newNames(const QList<RenameEngine::Plan>& plans)
+{
+    QStringList names;
+    for (const RenameEngine::Plan& plan : plans)
+        names << plan.newName;
+    return names;
+}
+
+} // namespace
+
+class TestRenameEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void collisionRules_data();
+    void collisionRules();
+    void claimsMatchSearchFromTwo();
+    void foldersDifferingInCaseShareClaimsWhenAsked();
+    void sources_data();
+    void sources();
+    void progressCalls();
+    void applyFailures_data();
+    void applyFailures();
+    void caseOnlyRename();
+    void nameTooLongFailsAlone();
+};
+
+// Files in one folder (or several) whose names compose to colliding new names.
+// Source filenameSmart reads "Artist - Song" and, with songArtist, writes "Song - Artist".
+void TestRenameEngine::collisionRules_data()
+{
+    QTest::addColumn<QStringList>("inputs"); // audio files to plan, in order
+    QTest::addColumn<QStringList>("others"); // unrelated items on disk
+    QTest::addColumn<QString>("csv"); // with text: source exportifyCSV, else filenameSmart
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("expected"); // new names of the plans, in order
+    QTest::addColumn<int>("skipped");
+
+    const int songArtist = int(NameFormat::songArtist);
+    const int artistSong = int(NameFormat::artistSong);
+
+    QTest::newRow("numbering starts at 2 and goes on")
+        << QStringList { u"f/Band - Song.mp3"_s, u"f/Band - Song [HD].mp3"_s, u"f/01. Band - Song.mp3"_s }
+        << QStringList {} << QString() << songArtist
+        << QStringList { u"Song - Band.mp3"_s, u"Song - Band (2).mp3"_s, u"Song - Band (3).mp3"_s } << 0;
+    QTest::newRow("unrelated file on disk pushes the first to (2)")
+        << QStringList { u"f/Band - Song.mp3"_s } << QStringList { u"f/Song - Band.mp3"_s } << QString() << songArtist
+        << QStringList { u"Song - Band (2).mp3"_s } << 0;
+    QTest::newRow("folder on disk blocks the name")
+        << QStringList { u"f/Band - Song.mp3"_s } << QStringList { u"f/Song - Band.mp3/"_s } << QString() << songArtist
+        << QStringList { u"Song - Band (2).mp3"_s } << 0;
+    QTest::newRow("numbers on disk are passed over")
+        << QStringList { u"f/Band - Song.mp3"_s }
+        << QStringList { u"f/Song - Band.mp3"_s, u"f/Song - Band (2).mp3"_s, u"f/Song - Band (3).mp3"_s } << QString()
+        << songArtist << QStringList { u"Song - Band (4).mp3"_s } << 0;
+    QTest::newRow("a number in the name is stripped before renumbering")
+        << QStringList { u"f/Band - Track (5) [HD].mp3"_s } << QStringList { u"f/Band - Track (5).mp3"_s } << QString()
+        << artistSong << QStringList { u"Band - Track (2).mp3"_s } << 0;
+    QTest::newRow("no extension") << QStringList { u"f/Band - Song"_s, u"f/Band - Song [HD]"_s } << QStringList {}
+                                  << QString() << songArtist << QStringList { u"Song - Band"_s, u"Song - Band (2)"_s }
+                                  << 0;
+    QTest::newRow("no extension, dot inside the composed name")
+        << QStringList { u"f/Mr Song Band"_s, u"f/Band Mr Song"_s } << QStringList {}
+        << u"Track Name,Artist Name\nMr. Song,Band\n"_s << songArtist
+        << QStringList { u"Mr. Song - Band"_s, u"Mr. Song - Band (2)"_s } << 0;
+    QTest::newRow("claims ignore letter case")
+        << QStringList { u"f/Band - Song.mp3"_s, u"f/BAND - SONG.mp3"_s } << QStringList {} << QString() << songArtist
+        << QStringList { u"Song - Band.mp3"_s, u"SONG - BAND (2).mp3"_s } << 0;
+    QTest::newRow("extension letter case is kept")
+        << QStringList { u"f/Band - Song.MP3"_s, u"f/Band - Song [HD].mp3"_s } << QStringList {} << QString()
+        << songArtist << QStringList { u"Song - Band.MP3"_s, u"Song - Band (2).mp3"_s } << 0;
+    QTest::newRow("other folders do not collide")
+        << QStringList { u"a/Band - Song.mp3"_s, u"b/Band - Song.mp3"_s } << QStringList {} << QString() << songArtist
+        << QStringList { u"Song - Band.mp3"_s, u"Song - Band.mp3"_s } << 0;
+    QTest::newRow("names of files about to be renamed still block")
+        << QStringList { u"f/Band - Song.mp3"_s, u"f/Song - Band.mp3"_s } << QStringList {} << QString() << songArtist
+        << QStringList { u"Song - Band (2).mp3"_s, u"Band - Song (2).mp3"_s } << 0;
+    QTest::newRow("already named correctly is skipped")
+        << QStringList { u"f/Band - Song.mp3"_s, u"f/Band - Song [HD].mp3"_s } << QStringList {} << QString()
+        << artistSong << QStringList { u"Band - Song (2).mp3"_s } << 1;
+    QTest::newRow("a numbered file may keep its own name")
+        << QStringList { u"f/Song - Band (2).mp3"_s } << QStringList { u"f/Song - Band.mp3"_s }
+        << u"Track Name,Artist Name\nSong,Band\n"_s << songArtist << QStringList { u"Song - Band (2).mp3"_s } << 0;
+    QTest::newRow("a numbered file keeps its number after others passed it")
+        << QStringList { u"f/band song.mp3"_s, u"f/Song - Band (2).mp3"_s } << QStringList { u"f/Song - Band.mp3"_s }
+        << u"Track Name,Artist Name\nSong,Band\n"_s << songArtist
+        << QStringList { u"Song - Band (3).mp3"_s, u"Song - Band (2).mp3"_s } << 0;
+}
+
+void TestRenameEngine::collisionRules()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, others);
+    QFETCH(QString, csv);
+    QFETCH(int, format);
+    QFETCH(QStringList, expected);
+    QFETCH(int, skipped);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList files = writeAudio(dir.path(), inputs);
+    writeOthers(dir.path(), others);
+    const auto before = TestTree::contentCounts(dir.path());
+
+    const std::optional<ExportifyCSV> table = csv.isEmpty() ? std::nullopt : csvFrom(csv);
+    QVERIFY(csv.isEmpty() || table);
+    const MetadataSource source = table ? MetadataSource::exportifyCSV : MetadataSource::filenameSmart;
+    auto [plans, skippedCount] = RenameEngine::buildPlans(files, source, table ? &*table : nullptr, NameFormat(format));
+    QCOMPARE(newNames(plans), expected);
+    QCOMPARE(skippedCount, skipped);
+
+    // Carried out, every plan lands under its new name in its own folder and nothing is lost.
+    const auto [renamed, failed] = RenameEngine::apply(plans);
+    QCOMPARE(renamed, int(plans.size()));
+    QCOMPARE(failed, 0);
+    for (const RenameEngine::Plan& plan : std::as_const(plans)) {
+        QCOMPARE(plan.status, PlanStatus::done());
+        QVERIFY(QFile::exists(RenameEngine::destination(plan)));
+        QCOMPARE(Paths::parent(RenameEngine::destination(plan)), Paths::parent(plan.url));
+    }
+    QCOMPARE(TestTree::contentCounts(dir.path()), before);
+}
+
+// The remembered next number per folder and stem must give exactly the names that a search
+// from 2 over disk and claims gives, also when an item's own numbered name is among them.
+void TestRenameEngine::claimsMatchSearchFromTwo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    for (const QString& name : { u"X.mp3"_s, u"X (2).mp3"_s, u"X (4).mp3"_s, u"x (7).mp3"_s, u"Y (3)"_s })
+        TestTree::write(folder, name, name.toUtf8());
+
+    struct Request {
+        QString stem, extension, own;
+        bool renumber;
+    };
+    const QList<Request> requests {
+        { u"X"_s, u"mp3"_s, {}, true },
+        { u"X (9)"_s, u"mp3"_s, {}, true },
+        { u"X"_s, u"mp3"_s, u"X (4).mp3"_s, true },
+        { u"X"_s, u"mp3"_s, u"X (2).mp3"_s, true },
+        { u"x"_s, u"mp3"_s, u"x (7).mp3"_s, true },
+        { u"X"_s, u"mp3"_s, {}, true },
+        { u"X"_s, u"MP3"_s, {}, true },
+        { u"X (2)"_s, u"mp3"_s, {}, false },
+        { u"X (2)"_s, u"mp3"_s, {}, false },
+        { u"Y"_s, QString(), {}, true },
+        { u"Y (3)"_s, QString(), u"Y (3)"_s, true },
+        { u"Y"_s, QString(), {}, true },
+    };
+
+    // The rule without memory: try the name, then numbers from 2, against disk and earlier claims.
+    QSet<QString> taken;
+    const auto isFree = [&](const QString& name, const QString& own) {
+        const bool isOwn = !own.isEmpty() && name.toLower() == own.toLower();
+        return !taken.contains(name.toLower()) && (isOwn || !QFile::exists(Paths::appending(folder, name)));
+    };
+    const auto search = [&](const Request& r) {
+        const QString dot = r.extension.isEmpty() ? QString() : u"."_s + r.extension;
+        QString name = r.stem + dot;
+        const QString base = r.renumber ? NameClaims::withoutNumber(r.stem) : r.stem;
+        for (int n = 2; !isFree(name, r.own); ++n)
+            name = base + u" ("_s + QString::number(n) + u")"_s + dot;
+        taken.insert(name.toLower());
+        return name;
+    };
+
+    NameClaims claims;
+    for (const Request& r : requests) {
+        const QString own = r.own.isEmpty() ? QString() : Paths::appending(folder, r.own);
+        const QString got = claims.claim(folder, r.stem, r.extension, { .renumber = r.renumber, .ownPath = own });
+        QCOMPARE(got, search(r));
+    }
+}
+
+void TestRenameEngine::foldersDifferingInCaseShareClaimsWhenAsked()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString upper = Paths::appending(dir.path(), u"Band"_s);
+    const QString lower = Paths::appending(dir.path(), u"band"_s);
+
+    NameClaims exact;
+    QCOMPARE(exact.claim(upper, u"Song"_s, u"mp3"_s), u"Song.mp3"_s);
+    QCOMPARE(exact.claim(lower, u"song"_s, u"mp3"_s), u"song.mp3"_s);
+
+    NameClaims ignored(NameClaims::FolderCase::ignored);
+    QCOMPARE(ignored.claim(upper, u"Song"_s, u"mp3"_s), u"Song.mp3"_s);
+    QCOMPARE(ignored.claim(lower, u"song"_s, u"mp3"_s), u"song (2).mp3"_s);
+}
+
+void TestRenameEngine::sources_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("name"); // the file's name in the temporary folder
+    QTest::addColumn<QString>("csv"); // loaded when not empty
+    QTest::addColumn<QString>("expected"); // the new name; empty when the file is skipped
+
+    const int tags = int(MetadataSource::fileMetadata);
+    const int csv = int(MetadataSource::exportifyCSV);
+    const int songArtist = int(MetadataSource::filenameSongArtist);
+    const int artistSong = int(MetadataSource::filenameArtistSong);
+    const int smart = int(MetadataSource::filenameSmart);
+    const int sa = int(NameFormat::songArtist);
+    const int as = int(NameFormat::artistSong);
+    const QString untagged = u"untagged.mp3"_s;
+    const QString playlist = u"Track Name,Artist Name(s)\nIntro,Band X\nIntro,Band Y\nAC/DC Song,\"AC/DC, Other\"\n"_s;
+
+    QTest::newRow("tags mp3") << tags << sa << u"tagged.mp3"_s << u"a.mp3"_s << QString()
+                              << u"Tagged Title - Tagged Artist.mp3"_s;
+    QTest::newRow("tags mp3 artist first")
+        << tags << as << u"tagged.mp3"_s << u"a.mp3"_s << QString() << u"Tagged Artist - Tagged Title.mp3"_s;
+    QTest::newRow("tags flac") << tags << sa << u"tagged.flac"_s << u"a.flac"_s << QString()
+                               << u"Tagged Title - Tagged Artist.flac"_s;
+    QTest::newRow("tags flac upper-case extension")
+        << tags << sa << u"tagged.flac"_s << u"a.FLAC"_s << QString() << u"Tagged Title - Tagged Artist.FLAC"_s;
+    QTest::newRow("tags flac comment without title is used as is")
+        << tags << sa << u"artist_only.flac"_s << u"a.flac"_s << QString() << QString();
+    QTest::newRow("tags ogg") << tags << sa << u"tagged.ogg"_s << u"a.ogg"_s << QString()
+                              << u"Tagged Title - Tagged Artist.ogg"_s;
+    QTest::newRow("tags title without artist")
+        << tags << sa << u"bpm_decimal.mp3"_s << u"a.mp3"_s << QString() << QString();
+    QTest::newRow("tags none") << tags << sa << untagged << u"a.mp3"_s << QString() << QString();
+    QTest::newRow("tags already named") << tags << sa << u"tagged.mp3"_s << u"Tagged Title - Tagged Artist.mp3"_s
+                                        << QString() << QString();
+
+    QTest::newRow("csv title and artist")
+        << csv << sa << untagged << u"Band Y - Intro.mp3"_s << playlist << u"Intro - Band Y.mp3"_s;
+    QTest::newRow("csv first artist, slash made safe")
+        << csv << as << untagged << u"acdc song.mp3"_s << playlist << u"AC-DC - AC-DC Song.mp3"_s;
+    QTest::newRow("csv no match") << csv << sa << untagged << u"Nothing Like It.mp3"_s << playlist << QString();
+    QTest::newRow("csv without a csv") << csv << sa << untagged << u"Band Y - Intro.mp3"_s << QString() << QString();
+
+    QTest::newRow("song-artist split") << songArtist << as << untagged << u"Song - Band.mp3"_s << QString()
+                                       << u"Band - Song.mp3"_s;
+    QTest::newRow("song-artist first separator")
+        << songArtist << as << untagged << u"A - B - C.mp3"_s << QString() << u"B - C - A.mp3"_s;
+    QTest::newRow("song-artist no separator")
+        << songArtist << sa << untagged << u"Intro.mp3"_s << QString() << QString();
+    QTest::newRow("song-artist blank side")
+        << songArtist << sa << untagged << u"   - Band.mp3"_s << QString() << QString();
+    QTest::newRow("artist-song split") << artistSong << sa << untagged << u"Band - Song.mp3"_s << QString()
+                                       << u"Song - Band.mp3"_s;
+    QTest::newRow("artist-song already named")
+        << artistSong << as << untagged << u"Band - Song.mp3"_s << QString() << QString();
+
+    QTest::newRow("smart cleans the name")
+        << smart << sa << untagged << u"01. Artist_Name - Song Title (Official Video) [HD].mp3"_s << QString()
+        << u"Song Title - Artist Name.mp3"_s;
+    QTest::newRow("smart without artist ignores the format")
+        << smart << as << untagged << u"Song (Official Video).mp3"_s << QString() << u"Song.mp3"_s;
+    QTest::newRow("smart without artist or extension")
+        << smart << sa << untagged << u"Song [HD]"_s << QString() << u"Song"_s;
+    QTest::newRow("smart nothing usable") << smart << sa << untagged << u"[HD].mp3"_s << QString() << QString();
+}
+
+void TestRenameEngine::sources()
+{
+    QFETCH(int, source);
+    QFETCH(int, format);
+    QFETCH(QString, fixture);
+    QFETCH(QString, name);
+    QFETCH(QString, csv);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = TestTree::copyFixture(fixture, dir.path(), name);
+    const std::optional<ExportifyCSV> table = csv.isEmpty() ? std::nullopt : csvFrom(csv);
+    QVERIFY(csv.isEmpty() || table);
+
+    const auto [plans, skipped]
+        = RenameEngine::buildPlans({ path }, MetadataSource(source), table ? &*table : nullptr, NameFormat(format));
+    if (expected.isEmpty()) {
+        QVERIFY(plans.isEmpty());
+        QCOMPARE(skipped, 1);
+    } else {
+        QCOMPARE(skipped, 0);
+        QCOMPARE(plans.size(), 1);
+        QCOMPARE(plans.front().newName, expected);
+        QCOMPARE(plans.front().url, path);
+        QCOMPARE(plans.front().status, PlanStatus::pending());
+        QVERIFY(!plans.front().id.isNull());
+    }
+}
+
+void TestRenameEngine::progressCalls()
+{
+    QList<QPair<int, int>> calls;
+    const auto record = [&calls](int index, int total) { calls.append({ index, total }); };
+
+    const auto empty
+        = RenameEngine::buildPlans({}, MetadataSource::filenameSmart, nullptr, NameFormat::songArtist, record);
+    QVERIFY(empty.plans.isEmpty());
+    QCOMPARE(empty.skipped, 0);
+    QVERIFY(calls.isEmpty());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList files = writeAudio(dir.path(), { u"Band - Song.mp3"_s, u"[HD].mp3"_s, u"Band - Other.mp3"_s });
+    const auto result
+        = RenameEngine::buildPlans(files, MetadataSource::filenameSmart, nullptr, NameFormat::songArtist, record);
+    QCOMPARE(result.plans.size(), 2);
+    QCOMPARE(result.skipped, 1);
+    QCOMPARE(calls, (QList<QPair<int, int>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
+    QVERIFY(result.plans.at(0).id != result.plans.at(1).id);
+}
+
+// A move that fails for a real reason fails alone: the others are still renamed, nothing is
+// overwritten and no content is lost.
+void TestRenameEngine::applyFailures_data()
+{
+    QTest::addColumn<bool>("removeSource"); // else the destination is occupied after planning
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("source vanished") << true << u"No such file or directory"_s;
+    QTest::newRow("destination appeared") << false << u"File exists"_s;
+}
+
+void TestRenameEngine::applyFailures()
+{
+    QFETCH(bool, removeSource);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList files = {
+        TestTree::copyFixture(u"untagged.mp3"_s, dir.path(), u"One - A.mp3"_s),
+        TestTree::copyFixture(u"untagged.flac"_s, dir.path(), u"Two - B.flac"_s),
+        TestTree::copyFixture(u"untagged.ogg"_s, dir.path(), u"Three - C.ogg"_s),
+    };
+    auto [plans, skipped]
+        = RenameEngine::buildPlans(files, MetadataSource::filenameArtistSong, nullptr, NameFormat::songArtist);
+    QCOMPARE(newNames(plans), (QStringList { u"A - One.mp3"_s, u"B - Two.flac"_s, u"C - Three.ogg"_s }));
+
+    QByteArray occupant = "occupant";
+    if (removeSource)
+        QVERIFY(QFile::remove(files.at(1)));
+    else
+        TestTree::write(dir.path(), u"B - Two.flac"_s, occupant);
+    const auto before = TestTree::contentCounts(dir.path());
+
+    const auto [renamed, failed] = RenameEngine::apply(plans);
+    QCOMPARE(renamed, 2);
+    QCOMPARE(failed, 1);
+    QCOMPARE(plans.at(0).status, PlanStatus::done());
+    QCOMPARE(plans.at(1).status, PlanStatus::failed(error));
+    QCOMPARE(plans.at(2).status, PlanStatus::done());
+    QCOMPARE(TestTree::contentCounts(dir.path()), before);
+    if (!removeSource) {
+        QFile kept(Paths::appending(dir.path(), u"B - Two.flac"_s));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), occupant);
+        QVERIFY(QFile::exists(files.at(1)));
+    }
+}
+
+void TestRenameEngine::caseOnlyRename()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = TestTree::copyFixture(u"tagged.mp3"_s, dir.path(), u"tagged title - tagged artist.mp3"_s);
+    const auto before = TestTree::contentCounts(dir.path());
+
+    auto [plans, skipped]
+        = RenameEngine::buildPlans({ path }, MetadataSource::fileMetadata, nullptr, NameFormat::songArtist);
+    QCOMPARE(newNames(plans), QStringList { u"Tagged Title - Tagged Artist.mp3"_s });
+    const auto [renamed, failed] = RenameEngine::apply(plans);
+    QCOMPARE(renamed, 1);
+    QCOMPARE(failed, 0);
+    QCOMPARE(TestTree::relativeFiles(dir.path()), QStringList { u"Tagged Title - Tagged Artist.mp3"_s });
+    QCOMPARE(TestTree::contentCounts(dir.path()), before);
+}
+
+// A composed name past the 255 bytes a file name may have fails alone at apply, with the
+// system's text; the file keeps its name and the others are still renamed.
+void TestRenameEngine::nameTooLongFailsAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString title = QString(100, QChar(0x00E9)); // é, two bytes in UTF-8
+    const QString artist = QString(100, QChar(0x00FC)); // ü
+    const std::optional<ExportifyCSV> table
+        = csvFrom(u"Track Name,Artist Name\n"_s + title + u","_s + artist + u"\nShort,Band\n"_s);
+    QVERIFY(table);
+    const QStringList files = {
+        TestTree::copyFixture(u"untagged.mp3"_s, dir.path(), title + u".mp3"_s),
+        TestTree::copyFixture(u"untagged.ogg"_s, dir.path(), u"Band - Short.ogg"_s),
+    };
+    const auto before = TestTree::contentCounts(dir.path());
+
+    auto [plans, skipped]
+        = RenameEngine::buildPlans(files, MetadataSource::exportifyCSV, &*table, NameFormat::songArtist);
+    QCOMPARE(newNames(plans), (QStringList { title + u" - "_s + artist + u".mp3"_s, u"Short - Band.ogg"_s }));
+    const auto [renamed, failed] = RenameEngine::apply(plans);
+    QCOMPARE(renamed, 1);
+    QCOMPARE(failed, 1);
+    QCOMPARE(plans.at(0).status, PlanStatus::failed(u"File name too long"_s));
+    QCOMPARE(plans.at(1).status, PlanStatus::done());
+    QVERIFY(QFile::exists(files.at(0)));
+    QCOMPARE(TestTree::contentCounts(dir.path()), before);
+}
+
+QTEST_GUILESS_MAIN(TestRenameEngine)
+#include "tst_renameengine.moc"
