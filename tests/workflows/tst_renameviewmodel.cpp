@@ -1,0 +1,384 @@
+#include "support/testtree.h"
+#include "workflows/renameviewmodel.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Copies an untagged audio file to each relative path under root.
+void writeAudio(const QString& root, const QStringList& relativePaths)
+{
+    for (const QString& relative : relativePaths)
+        TestTree::copyFixture(u"untagged.mp3"_s, root, relative);
+}
+
+// Scans the folder with names read as "Artist - Song" and waits until the results are stored.
+bool scanAndWait(RenameViewModel& model, const QString& folder)
+{
+    model.setFolder(folder);
+    model.setSource(MetadataSource::filenameArtistSong);
+    model.scan();
+    return QTest::qWaitFor([&] { return model.scanned(); }, 10000);
+}
+
+QStringList newNames(const QList<RenameEngine::Plan>& plans)
+{
+    QStringList names;
+    for (const RenameEngine::Plan& plan : plans)
+        names << plan.newName;
+    return names;
+}
+
+} // namespace
+
+class TestRenameViewModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialState();
+    void canScan_data();
+    void canScan();
+    void scanStates_data();
+    void scanStates();
+    void optionsAreFixedAtScanStart();
+    void resetDuringScanKeepsResults();
+    void toggleAndSelectAll();
+    void applySelected_data();
+    void applySelected();
+    void applyNothingIncluded();
+    void resetAfterResult();
+    void resultMessages_data();
+    void resultMessages();
+    void deletedDuringScan();
+};
+
+void TestRenameViewModel::initialState()
+{
+    RenameViewModel model;
+    QVERIFY(model.folder().isEmpty());
+    QCOMPARE(model.source(), MetadataSource::fileMetadata);
+    QCOMPARE(model.format(), NameFormat::songArtist);
+    QVERIFY(model.csvURL().isEmpty());
+    QVERIFY(!model.csv());
+    QVERIFY(model.csvError().isEmpty());
+    QVERIFY(!model.isScanning());
+    QVERIFY(model.progressText().isEmpty());
+    QVERIFY(model.plans().isEmpty());
+    QVERIFY(model.selectedIDs().isEmpty());
+    QCOMPARE(model.skipped(), 0);
+    QVERIFY(!model.scanned());
+    QVERIFY(model.resultMessage().isEmpty());
+    QCOMPARE(model.resultStyle(), ResultStyle::success);
+
+    // Without a folder a scan does nothing.
+    QSignalSpy scanning(&model, &RenameViewModel::isScanningChanged);
+    model.scan();
+    QCOMPARE(scanning.count(), 0);
+    QVERIFY(model.progressText().isEmpty());
+}
+
+void TestRenameViewModel::canScan_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("scanning");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<bool>("expected");
+
+    const int tags = int(MetadataSource::fileMetadata);
+    const int csv = int(MetadataSource::exportifyCSV);
+    QTest::newRow("no folder") << false << false << tags << false << false;
+    QTest::newRow("folder") << true << false << tags << false << true;
+    QTest::newRow("while scanning") << true << true << tags << false << false;
+    QTest::newRow("csv source without a csv") << true << false << csv << false << false;
+    QTest::newRow("csv source with a csv") << true << false << csv << true << true;
+    QTest::newRow("a csv does not stand in for a folder") << false << false << csv << true << false;
+}
+
+void TestRenameViewModel::canScan()
+{
+    QFETCH(bool, folder);
+    QFETCH(bool, scanning);
+    QFETCH(int, source);
+    QFETCH(bool, csv);
+    QFETCH(bool, expected);
+
+    RenameViewModel model;
+    QSignalSpy changes(&model, &RenameViewModel::canScanChanged);
+    if (folder)
+        model.setFolder(u"/music"_s);
+    model.setIsScanning(scanning);
+    model.setSource(MetadataSource(source));
+    if (csv) {
+        const auto table = ExportifyCSV::fromText(u"Track Name\nSong\n"_s);
+        QVERIFY(table);
+        model.setCsv(table);
+    }
+    QCOMPARE(model.canScan(), expected);
+    QVERIFY(!changes.isEmpty());
+}
+
+void TestRenameViewModel::scanStates_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("skipped");
+
+    QTest::newRow("one of three already named")
+        << QStringList { u"Band - Song.mp3"_s, u"Sub/Other - Tune.mp3"_s, u"Echo - Echo.mp3"_s }
+        << QStringList { u"Scanning folder…"_s, u"Found 3 audio files. Reading metadata…"_s, u"Analyzing 1 of 3…"_s,
+               u"Analyzing 2 of 3…"_s, u"Analyzing 3 of 3…"_s }
+        << QStringList { u"Song - Band.mp3"_s, u"Tune - Other.mp3"_s } << 1;
+    QTest::newRow("one file: the word stays files")
+        << QStringList { u"Band - Song.mp3"_s }
+        << QStringList { u"Scanning folder…"_s, u"Found 1 audio files. Reading metadata…"_s, u"Analyzing 1 of 1…"_s }
+        << QStringList { u"Song - Band.mp3"_s } << 0;
+    QTest::newRow("empty folder") << QStringList {}
+                                  << QStringList { u"Scanning folder…"_s, u"Found 0 audio files. Reading metadata…"_s }
+                                  << QStringList {} << 0;
+}
+
+void TestRenameViewModel::scanStates()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, names);
+    QFETCH(int, skipped);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeAudio(dir.path(), files);
+
+    RenameViewModel model;
+    model.setResultMessage(u"earlier result"_s);
+    QStringList seen;
+    QList<bool> scanningWhenSeen;
+    connect(&model, &RenameViewModel::progressTextChanged, this, [&] {
+        seen << model.progressText();
+        scanningWhenSeen << model.isScanning();
+    });
+    QVERIFY(scanAndWait(model, dir.path()));
+
+    QCOMPARE(seen, texts);
+    QVERIFY(!scanningWhenSeen.contains(false));
+    QVERIFY(!model.isScanning());
+    QVERIFY(model.resultMessage().isEmpty());
+    QCOMPARE(newNames(model.plans()), names);
+    QCOMPARE(model.skipped(), skipped);
+    QSet<QUuid> all;
+    for (const RenameEngine::Plan& plan : model.plans())
+        all.insert(plan.id);
+    QCOMPARE(model.selectedIDs(), all);
+}
+
+void TestRenameViewModel::optionsAreFixedAtScanStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeAudio(dir.path(), { u"Band - Song.mp3"_s });
+
+    RenameViewModel model;
+    model.setFolder(dir.path());
+    model.setSource(MetadataSource::filenameArtistSong);
+    model.setFormat(NameFormat::songArtist);
+    model.scan();
+    model.setSource(MetadataSource::filenameSongArtist);
+    model.setFormat(NameFormat::artistSong);
+    QTRY_VERIFY(model.scanned());
+    QCOMPARE(newNames(model.plans()), QStringList { u"Song - Band.mp3"_s });
+}
+
+void TestRenameViewModel::resetDuringScanKeepsResults()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeAudio(dir.path(), { u"Band - Song.mp3"_s, u"Band - Other.mp3"_s });
+
+    RenameViewModel model;
+    model.setFolder(dir.path());
+    model.setSource(MetadataSource::filenameArtistSong);
+    model.scan();
+    model.reset();
+    QVERIFY(model.isScanning());
+    QTRY_VERIFY(model.scanned());
+    QCOMPARE(model.plans().size(), 2);
+    QCOMPARE(model.selectedIDs().size(), 2);
+    QVERIFY(!model.isScanning());
+}
+
+void TestRenameViewModel::toggleAndSelectAll()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeAudio(dir.path(), { u"Band - Song.mp3"_s, u"Band - Other.mp3"_s });
+    RenameViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    const QUuid first = model.plans().at(0).id;
+    const QUuid second = model.plans().at(1).id;
+
+    model.toggle(first);
+    QCOMPARE(model.selectedIDs(), QSet<QUuid> { second });
+    model.toggle(first);
+    QCOMPARE(model.selectedIDs(), (QSet<QUuid> { first, second }));
+    model.setSelectedIDs({});
+    model.selectAll();
+    QCOMPARE(model.selectedIDs(), (QSet<QUuid> { first, second }));
+}
+
+void TestRenameViewModel::applySelected_data()
+{
+    QTest::addColumn<QList<int>>("excluded"); // plans unchecked before confirming
+    QTest::addColumn<QList<int>>("broken"); // plans whose source is removed before confirming
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<ResultStyle>("style");
+
+    QTest::newRow("two of three included, both succeed")
+        << QList<int> { 1 } << QList<int> {} << u"Renamed 2 files. All files stayed in their original folders."_s
+        << ResultStyle::success;
+    QTest::newRow("three included, one fails")
+        << QList<int> {} << QList<int> { 1 } << u"Renamed 2 files, 1 failed (see list)."_s << ResultStyle::warning;
+    QTest::newRow("every move fails is still a warning")
+        << QList<int> {} << QList<int> { 0, 1, 2 } << u"Renamed 0 files, 3 failed (see list)."_s
+        << ResultStyle::warning;
+}
+
+void TestRenameViewModel::applySelected()
+{
+    QFETCH(QList<int>, excluded);
+    QFETCH(QList<int>, broken);
+    QFETCH(QString, message);
+    QFETCH(ResultStyle, style);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeAudio(dir.path(), { u"A - One.mp3"_s, u"B - Two.mp3"_s, u"C - Three.mp3"_s, u"Same - Same.mp3"_s });
+    RenameViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QCOMPARE(model.skipped(), 1);
+    const QList<RenameEngine::Plan> plans = model.plans();
+    QCOMPARE(plans.size(), 3);
+    for (int i : excluded)
+        model.toggle(plans.at(i).id);
+    for (int i : broken)
+        QVERIFY(QFile::remove(plans.at(i).url));
+    const QSet<QUuid> selected = model.selectedIDs();
+
+    model.applySelected();
+    QCOMPARE(model.resultMessage(), message);
+    QCOMPARE(model.resultStyle(), style);
+    QVERIFY(!model.scanned());
+    QCOMPARE(model.selectedIDs(), selected);
+    QCOMPARE(model.skipped(), 1);
+
+    // The failure list holds exactly the broken plans, each with the system's text.
+    QList<QUuid> failedIDs;
+    for (const RenameEngine::Plan& plan : model.plans()) {
+        QCOMPARE(plan.status, PlanStatus::failed(u"No such file or directory"_s));
+        failedIDs << plan.id;
+    }
+    QList<QUuid> brokenIDs;
+    for (int i : broken)
+        brokenIDs << plans.at(i).id;
+    QCOMPARE(failedIDs, brokenIDs);
+
+    // Included plans that could go were renamed; excluded files kept their names.
+    for (int i = 0; i < plans.size(); ++i) {
+        if (broken.contains(i))
+            continue;
+        QCOMPARE(QFile::exists(RenameEngine::destination(plans.at(i))), !excluded.contains(i));
+        QCOMPARE(QFile::exists(plans.at(i).url), excluded.contains(i));
+    }
+}
+
+void TestRenameViewModel::applyNothingIncluded()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeAudio(dir.path(), { u"Band - Song.mp3"_s });
+    RenameViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    model.setSelectedIDs({});
+
+    QSignalSpy plansChanged(&model, &RenameViewModel::plansChanged);
+    model.applySelected();
+    QVERIFY(model.resultMessage().isEmpty());
+    QVERIFY(model.scanned());
+    QCOMPARE(model.plans().size(), 1);
+    QCOMPARE(plansChanged.count(), 0);
+    QCOMPARE(TestTree::relativeFiles(dir.path()), QStringList { u"Band - Song.mp3"_s });
+}
+
+void TestRenameViewModel::resetAfterResult()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeAudio(dir.path(), { u"Band - Song.mp3"_s });
+    RenameViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QVERIFY(QFile::remove(model.plans().front().url));
+    model.applySelected();
+    QCOMPARE(model.plans().size(), 1);
+    QCOMPARE(model.resultStyle(), ResultStyle::warning);
+
+    model.reset();
+    QVERIFY(model.resultMessage().isEmpty());
+    QVERIFY(model.plans().isEmpty());
+    QVERIFY(model.selectedIDs().isEmpty());
+    QCOMPARE(model.skipped(), 0);
+    QVERIFY(!model.scanned());
+    QCOMPARE(model.resultStyle(), ResultStyle::warning);
+    QCOMPARE(model.folder(), dir.path());
+}
+
+void TestRenameViewModel::resultMessages_data()
+{
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("one") << 1 << 0 << u"Renamed 1 file. All files stayed in their original folders."_s;
+    QTest::newRow("several") << 5 << 0 << u"Renamed 5 files. All files stayed in their original folders."_s;
+    QTest::newRow("one with a failure") << 1 << 1 << u"Renamed 1 file, 1 failed (see list)."_s;
+    QTest::newRow("failures never change the noun") << 2 << 7 << u"Renamed 2 files, 7 failed (see list)."_s;
+    QTest::newRow("none renamed") << 0 << 3 << u"Renamed 0 files, 3 failed (see list)."_s;
+}
+
+void TestRenameViewModel::resultMessages()
+{
+    QFETCH(int, renamed);
+    QFETCH(int, failed);
+    QFETCH(QString, message);
+    QCOMPARE(RenameViewModel::resultMessageFor(renamed, failed), message);
+}
+
+void TestRenameViewModel::deletedDuringScan()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    for (int i = 0; i < 100; ++i)
+        files << u"Band - Song %1.mp3"_s.arg(i);
+    writeAudio(dir.path(), files);
+
+    auto* model = new RenameViewModel;
+    model->setFolder(dir.path());
+    model->setSource(MetadataSource::filenameArtistSong);
+    model->scan();
+    delete model;
+
+    // Everything the scan still posts arrives now and must find nothing to touch.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(TestTree::relativeFiles(dir.path()).size(), 100);
+}
+
+QTEST_GUILESS_MAIN(TestRenameViewModel)
+#include "tst_renameviewmodel.moc"
