@@ -354,6 +354,16 @@ private:
     QList<std::function<void(Collector&)>> m_formats;
 };
 
+// The ID3v2 tag when it is there and whole. The library reads the frames of a tag that the end of
+// the file cuts short, and would give a title or tempo cut at the last byte ("12" for "120").
+template <typename FileType> const TagLib::ID3v2::Tag* wholeID3v2Tag(FileType& file)
+{
+    if (!file.hasID3v2Tag())
+        return nullptr;
+    const TagLib::ID3v2::Tag* tag = file.ID3v2Tag();
+    return tag->header()->completeTagSize() <= quint64(file.length()) ? tag : nullptr;
+}
+
 std::unique_ptr<TagLib::FileStream> openStream(const QString& path)
 {
     auto stream = std::make_unique<TagLib::FileStream>(QFile::encodeName(path).constData(), true);
@@ -378,7 +388,7 @@ std::optional<Tags> tagsAs(AudioType type, const QString& path)
     switch (type) {
     case AudioType::mpeg: {
         MPEG::File file(stream.get(), ID3v2::FrameFactory::instance(), false);
-        list.add(file.hasID3v2Tag() ? file.ID3v2Tag() : nullptr);
+        list.add(wholeID3v2Tag(file));
         list.add(file.hasAPETag() ? file.APETag() : nullptr);
         list.add(file.hasID3v1Tag() ? file.ID3v1Tag() : nullptr);
         return read(file);
@@ -386,7 +396,7 @@ std::optional<Tags> tagsAs(AudioType type, const QString& path)
     case AudioType::flac: {
         FLAC::File file(stream.get(), ID3v2::FrameFactory::instance(), false);
         list.add(file.hasXiphComment() ? file.xiphComment() : nullptr);
-        list.add(file.hasID3v2Tag() ? file.ID3v2Tag() : nullptr);
+        list.add(wholeID3v2Tag(file));
         list.add(file.hasID3v1Tag() ? file.ID3v1Tag() : nullptr);
         return read(file);
     }
