@@ -5,29 +5,50 @@
 
 namespace {
 
-// The text's user-perceived characters in order; CR LF is one of them, and a quote or comma that
-// carries a combining mark is a different character from the bare quote or comma.
-QList<QStringView> characters(const QString& text)
-{
-    QList<QStringView> result;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype next = finder.toNextBoundary();
-        if (next <= start)
-            next = text.size();
-        result.append(QStringView(text).sliced(start, next - start));
-        start = next;
+// Walks the text one user-perceived character at a time: CR LF is one character, and a quote or
+// comma that carries a combining mark is a different character from the bare quote or comma.
+class Characters {
+public:
+    explicit Characters(const QString& text)
+        : m_text(text)
+        , m_finder(QTextBoundaryFinder::Grapheme, text)
+    {
+        m_end = nextBoundary();
     }
-    return result;
-}
+
+    bool atEnd() const { return m_start >= m_text.size(); }
+    qsizetype position() const { return m_start; }
+    QStringView current() const { return m_text.sliced(m_start, m_end - m_start); }
+    void advance()
+    {
+        m_start = m_end;
+        m_end = nextBoundary();
+    }
+
+private:
+    qsizetype nextBoundary()
+    {
+        const qsizetype next = m_finder.toNextBoundary();
+        return next < 0 ? m_text.size() : next;
+    }
+
+    QStringView m_text;
+    QTextBoundaryFinder m_finder;
+    qsizetype m_start = 0;
+    qsizetype m_end = 0;
+};
 
 bool isLineBreak(QStringView c)
 {
     return c == u"\n" || c == u"\r" || c == u"\r\n";
 }
 
-struct Tokenizer {
+bool isSpecial(QStringView c)
+{
+    return c == u"\"" || c == u"," || isLineBreak(c);
+}
+
+struct Rows {
     QList<QStringList> rows;
     QStringList row;
     QString field;
@@ -52,35 +73,49 @@ struct Tokenizer {
 
 QList<QStringList> tokenizeCsv(const QString& text)
 {
-    const QList<QStringView> chars = characters(text);
-    Tokenizer state;
+    const QStringView all(text);
+    Characters chars(text);
+    Rows state;
     bool inQuotes = false;
-    const qsizetype count = chars.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const QStringView c = chars.at(i);
-        if (inQuotes) {
-            if (c != u"\"") {
-                state.field += c;
-                continue;
-            }
-            if (i + 1 < count && chars.at(i + 1) == u"\"") {
-                state.field += u'"';
-                ++i;
-                continue;
-            }
-            // The closing quote; the next character is read as outside quotes.
-            inQuotes = false;
+    // Ordinary characters are copied into the field in runs rather than one at a time.
+    qsizetype runStart = -1;
+    const auto flushRun = [&] {
+        if (runStart >= 0) {
+            state.field += all.sliced(runStart, chars.position() - runStart);
+            runStart = -1;
+        }
+    };
+
+    while (!chars.atEnd()) {
+        const QStringView c = chars.current();
+        if (inQuotes ? c != u"\"" : !isSpecial(c)) {
+            if (runStart < 0)
+                runStart = chars.position();
+            chars.advance();
             continue;
         }
-        if (c == u"\"" && state.field.isEmpty())
-            inQuotes = true;
-        else if (c == u",")
+        flushRun();
+        chars.advance();
+        if (inQuotes) {
+            if (!chars.atEnd() && chars.current() == u"\"") {
+                state.field += u'"';
+                chars.advance();
+            } else {
+                // The closing quote; the next character is read as outside quotes.
+                inQuotes = false;
+            }
+        } else if (c == u"\"") {
+            if (state.field.isEmpty())
+                inQuotes = true;
+            else
+                state.field += c;
+        } else if (c == u",") {
             state.endField();
-        else if (isLineBreak(c))
+        } else {
             state.endRow();
-        else
-            state.field += c;
+        }
     }
+    flushRun();
     if (!state.field.isEmpty() || !state.row.isEmpty())
         state.endRow();
     return std::move(state.rows);
