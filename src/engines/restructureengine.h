@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/options.h"
+#include "model/planstatus.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+
+class ExportifyCSV;
+
+// Moves audio files into a folder layout under a root folder (Artist, Artist → Album, BPM or
+// Year), then removes the folders left empty. Paths are absolute file-system paths.
+namespace RestructureEngine {
+
+// One file to move.
+struct Plan {
+    using Status = PlanStatus;
+
+    QUuid id; // made anew by every planning run
+    QString url; // where the file is now
+    QString relativeFolder; // target folder below the root, components joined with "/"
+    QString destination; // root / relativeFolder / final file name
+    Status status;
+
+    friend bool operator==(const Plan&, const Plan&) = default;
+};
+
+// The plans of one run, in file order, and the number of files that got none.
+struct BuildResult {
+    QList<Plan> plans;
+    int skipped = 0;
+};
+
+// The counts of one run of apply.
+struct ApplyResult {
+    int movedCount = 0;
+    int failedCount = 0;
+    int removedCount = 0;
+};
+
+// Called before each file with its 1-based position and the number of files.
+using Progress = std::function<void(int index, int total)>;
+
+// One plan for every file that belongs in another folder under root, and the count of the rest.
+// Reads only; csv is used only with the exportifyCSV source and may be null.
+BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
+    FolderStructure structure, const Progress& progress = {});
+
+// Carries out the plans in order, setting each status, then removes the empty folders under root.
+ApplyResult apply(QList<Plan>& plans, const QString& root);
+
+// The number of folders under root removed because they held nothing but ".DS_Store" files.
+int removeEmptyFolders(const QString& root);
+
+} // namespace RestructureEngine
+
+Q_DECLARE_METATYPE(RestructureEngine::Plan)
