@@ -1,0 +1,62 @@
+#include "ui/components/folderpickerrow.h"
+
+#include "ui/components/elidedlabel.h"
+#include "ui/components/symbolview.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/styledbutton.h"
+#include "ui/textstyle.h"
+
+#include <QHBoxLayout>
+
+FolderPickerRow::FolderPickerRow(QWidget* parent)
+    : QWidget(parent)
+    , m_chooser(chooseFolder)
+{
+    m_symbol = new SymbolView(QStringLiteral("folder.fill"), Palette::gold(), 16, this);
+    m_path = new ElidedLabel(QString(), this);
+    m_path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_button = new StyledButton(QString(), PillButtonStyle { Palette::gold(), Palette::backgroundDeep() }, this);
+    connect(m_button, &StyledButton::clicked, this, &FolderPickerRow::choose);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(m_symbol, 0, Qt::AlignVCenter);
+    row->addWidget(m_path, 1, Qt::AlignVCenter);
+    row->addWidget(m_button, 0, Qt::AlignVCenter);
+    refresh();
+}
+
+void FolderPickerRow::setFolder(const std::optional<QString>& folder)
+{
+    m_folder = folder;
+    refresh();
+}
+
+void FolderPickerRow::setChooser(PathChooser chooser)
+{
+    m_chooser = std::move(chooser);
+}
+
+void FolderPickerRow::choose()
+{
+    if (const std::optional<QString> chosen = m_chooser(window()))
+        emit picked(*chosen);
+}
+
+void FolderPickerRow::refresh()
+{
+    const QFont font = Fonts::system(13, QFont::Normal, Fonts::Design::monospaced);
+    if (m_folder) {
+        m_path->setText(*m_folder);
+        styleText(m_path, font, Palette::textPrimary());
+        m_button->setText(QStringLiteral("Change…"));
+    } else {
+        m_path->setText(QStringLiteral("No folder selected"));
+        styleText(m_path, font, Palette::textMuted());
+        m_button->setText(QStringLiteral("Select Folder…"));
+    }
+    m_path->setToolTip(m_folder.value_or(QString()));
+    m_button->updateGeometry();
+}

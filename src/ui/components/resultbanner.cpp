@@ -1,0 +1,67 @@
+#include "ui/components/resultbanner.h"
+
+#include "ui/components/symbollabel.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+ResultBanner::ResultBanner(const QString& message, Style style, QWidget* parent)
+    : QWidget(parent)
+    , m_style(style)
+{
+    m_content = new SymbolLabel(iconName(style), message, Fonts::system(13, QFont::DemiBold), color(style), this);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(m_content);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void ResultBanner::setMessage(const QString& message)
+{
+    m_content->setText(message);
+}
+
+void ResultBanner::setBannerStyle(Style style)
+{
+    m_style = style;
+    m_content->setSymbol(iconName(style));
+    m_content->setColor(color(style));
+    update();
+}
+
+QString ResultBanner::iconName(Style style)
+{
+    switch (style) {
+    case Style::success:
+        return QStringLiteral("checkmark.circle.fill");
+    case Style::warning:
+        return QStringLiteral("exclamationmark.triangle.fill");
+    case Style::error:
+        return QStringLiteral("xmark.octagon.fill");
+    }
+    return {};
+}
+
+QColor ResultBanner::color(Style style)
+{
+    switch (style) {
+    case Style::success:
+        return Palette::success();
+    case Style::warning:
+        return Palette::warning();
+    case Style::error:
+        return Palette::error();
+    }
+    return {};
+}
+
+void ResultBanner::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::withOpacity(color(m_style), 0.12));
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+}

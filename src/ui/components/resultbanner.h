@@ -1,0 +1,36 @@
+#pragma once
+
+#include "workflows/resultstyle.h"
+
+#include <QColor>
+#include <QWidget>
+
+class SymbolLabel;
+
+// A result message with the icon and colour of its style, on a tinted rounded rectangle.
+class ResultBanner : public QWidget {
+    Q_OBJECT
+
+public:
+    using Style = ResultStyle;
+
+    ResultBanner(const QString& message, Style style, QWidget* parent = nullptr);
+
+    void setMessage(const QString& message);
+    void setBannerStyle(Style style);
+    Style style() const { return m_style; }
+
+    // The symbol that stands for the style.
+    static QString iconName(Style style);
+    // The colour of the style.
+    static QColor color(Style style);
+
+    SymbolLabel* content() const { return m_content; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Style m_style;
+    SymbolLabel* m_content;
+};

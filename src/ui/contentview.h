@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/feature.h"
+
+#include <QWidget>
+
+class QHBoxLayout;
+class SidebarView;
+
+// The window's root view: the sidebar, a thin divider, and the page of the selected tool. Only the
+// selected tool's page exists; choosing another tool discards it and builds the new one.
+class ContentView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ContentView(QWidget* parent = nullptr);
+
+    Feature selectedFeature() const { return m_selectedFeature; }
+    bool sidebarExpanded() const { return m_sidebarExpanded; }
+
+    SidebarView* sidebar() const { return m_sidebar; }
+    // The page shown now.
+    QWidget* currentPage() const { return m_page; }
+
+    static QSize minimumWindowSize() { return { 900, 620 }; }
+
+signals:
+    void selectedFeatureChanged(Feature feature);
+    void sidebarExpandedChanged(bool expanded);
+
+private:
+    void showPage(Feature feature);
+
+    Feature m_selectedFeature = Feature::rename;
+    bool m_sidebarExpanded = true;
+    SidebarView* m_sidebar;
+    QWidget* m_pageArea;
+    QHBoxLayout* m_pageLayout;
+    QWidget* m_page = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// The three tools, in sidebar order. A tool's title is its raw value and its identity.
+enum class Feature { rename, duplicates, restructure };
+
+// The title (raw value): "Change File Name", "Remove Duplicates", "Restructure Folders".
+QString title(Feature feature);
+
+// The name of the tool's symbol image.
+QString iconName(Feature feature);
+
+// The line shown under the title at the top of the tool's page.
+QString subtitle(Feature feature);
+
+// Every tool, in sidebar order.
+QList<Feature> allFeatures();
+
+// The tool whose title is exactly the text, if any.
+std::optional<Feature> featureFromRawValue(const QString& rawValue);
+
+// A hash that follows the raw value.
+size_t qHash(Feature feature, size_t seed = 0);
