@@ -9,18 +9,27 @@ struct IcuRegex::Compiled {
     std::unique_ptr<icu::RegexPattern> pattern;
 };
 
+// A matcher of the pattern over a read-only view of the text; no matcher when the text is too
+// long for ICU or the matcher cannot be made. The text must outlive the search.
+struct IcuRegex::Search {
+    icu::UnicodeString input;
+    std::unique_ptr<icu::RegexMatcher> matcher;
+
+    Search(const Compiled& compiled, const QString& text)
+    {
+        if (text.size() >= INT32_MAX)
+            return;
+        input.setTo(false, text.utf16(), int32_t(text.size()));
+        UErrorCode status = U_ZERO_ERROR;
+        matcher.reset(compiled.pattern->matcher(input, status));
+        if (U_FAILURE(status))
+            matcher.reset();
+    }
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
+};
+
 namespace {
-
-// A read-only ICU view of the QString's UTF-16 buffer; the QString must outlive it.
-icu::UnicodeString view(const QString& text)
-{
-    return icu::UnicodeString(false, text.utf16(), int32_t(text.size()));
-}
-
-bool fitsIcu(const QString& text)
-{
-    return text.size() < INT32_MAX;
-}
 
 IcuRegex::Match currentMatch(const icu::RegexMatcher& matcher, const QString& text)
 {
@@ -62,45 +71,37 @@ IcuRegex::IcuRegex(const QString& pattern)
 
 std::optional<IcuRegex::Match> IcuRegex::firstMatch(const QString& text, qsizetype from) const
 {
-    if (!m_pattern || !fitsIcu(text) || from < 0 || from > text.size())
+    if (!m_pattern || from < 0 || from > text.size())
         return std::nullopt;
-    const icu::UnicodeString input = view(text);
+    Search search(*m_pattern, text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(m_pattern->pattern->matcher(input, status));
-    if (U_FAILURE(status) || !matcher)
+    if (!search.matcher || !search.matcher->find(int64_t(from), status) || U_FAILURE(status))
         return std::nullopt;
-    if (!matcher->find(int64_t(from), status) || U_FAILURE(status))
-        return std::nullopt;
-    return currentMatch(*matcher, text);
+    return currentMatch(*search.matcher, text);
 }
 
 QList<IcuRegex::Match> IcuRegex::allMatches(const QString& text) const
 {
     QList<Match> matches;
-    if (!m_pattern || !fitsIcu(text))
+    if (!m_pattern)
         return matches;
-    const icu::UnicodeString input = view(text);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(m_pattern->pattern->matcher(input, status));
-    if (U_FAILURE(status) || !matcher)
+    Search search(*m_pattern, text);
+    if (!search.matcher)
         return matches;
     // find() without arguments resumes after the previous match and steps past an empty one.
-    while (matcher->find(status) && U_SUCCESS(status))
-        matches.append(currentMatch(*matcher, text));
+    UErrorCode status = U_ZERO_ERROR;
+    while (search.matcher->find(status) && U_SUCCESS(status))
+        matches.append(currentMatch(*search.matcher, text));
     return matches;
 }
 
 bool IcuRegex::matchesWhole(const QString& text) const
 {
-    if (!m_pattern || !fitsIcu(text))
+    if (!m_pattern)
         return false;
-    const icu::UnicodeString input = view(text);
+    Search search(*m_pattern, text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(m_pattern->pattern->matcher(input, status));
-    if (U_FAILURE(status) || !matcher)
-        return false;
-    const bool whole = matcher->matches(status);
-    return U_SUCCESS(status) && whole;
+    return search.matcher && search.matcher->matches(status) && U_SUCCESS(status);
 }
 
 QString IcuRegex::replacedAll(const QString& text, const QString& replacement) const

@@ -53,6 +53,7 @@ public:
 
 private:
     struct Compiled;
+    struct Search;
     std::shared_ptr<const Compiled> m_pattern;
     QString m_error;
 };

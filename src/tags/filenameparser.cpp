@@ -9,58 +9,28 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const IcuRegex& squareBracketGroup()
-{
-    static const IcuRegex regex(uR"(\[[^\]]*\])"_s);
-    return regex;
-}
+// The expressions of the cleanup, compiled once.
+struct Patterns {
+    IcuRegex squareBracketGroup { uR"(\[[^\]]*\])"_s };
+    IcuRegex curlyBraceGroup { uR"(\{[^}]*\})"_s };
+    IcuRegex parenthesisedGroup { uR"(\(([^)]*)\))"_s }; // capture 1 is the inside
+    IcuRegex leadingTrackNumber { uR"(^\s*\d{1,3}\s*[.\-–—]\s+)"_s };
+    IcuRegex whitespaceRun { uR"(\s{2,})"_s };
+    IcuRegex catalogueCode { uR"(^[A-Za-z]{0,6}\.?\s*#?\d+([\-.:x/]\d+)*$)"_s };
+    IcuRegex digitsAndPunctuation { uR"(^[\d\s\-.:#]+$)"_s };
+    QList<IcuRegex> noiseWords; // one whole-word, case-insensitive pattern per noise phrase, in order
 
-const IcuRegex& curlyBraceGroup()
-{
-    static const IcuRegex regex(uR"(\{[^}]*\})"_s);
-    return regex;
-}
-
-const IcuRegex& parenthesisedGroup()
-{
-    static const IcuRegex regex(uR"(\(([^)]*)\))"_s);
-    return regex;
-}
-
-const IcuRegex& leadingTrackNumber()
-{
-    static const IcuRegex regex(uR"(^\s*\d{1,3}\s*[.\-–—]\s+)"_s);
-    return regex;
-}
-
-const IcuRegex& whitespaceRun()
-{
-    static const IcuRegex regex(uR"(\s{2,})"_s);
-    return regex;
-}
-
-const IcuRegex& catalogueCode()
-{
-    static const IcuRegex regex(uR"(^[A-Za-z]{0,6}\.?\s*#?\d+([\-.:x/]\d+)*$)"_s);
-    return regex;
-}
-
-const IcuRegex& digitsAndPunctuation()
-{
-    static const IcuRegex regex(uR"(^[\d\s\-.:#]+$)"_s);
-    return regex;
-}
-
-// One whole-word, case-insensitive pattern per noise phrase, in phrase order.
-const QList<IcuRegex>& noiseWordPatterns()
-{
-    static const QList<IcuRegex> patterns = [] {
-        QList<IcuRegex> list;
+    Patterns()
+    {
         for (const QString& phrase : FileNameCleanup::noisePhrases())
-            list.append(IcuRegex(u"(?i)\\b"_s + IcuRegex::escapedLiteral(phrase) + u"\\b"_s));
-        return list;
-    }();
-    return patterns;
+            noiseWords.append(IcuRegex(u"(?i)\\b"_s + IcuRegex::escapedLiteral(phrase) + u"\\b"_s));
+    }
+};
+
+const Patterns& patterns()
+{
+    static const Patterns compiled;
+    return compiled;
 }
 
 bool isEdgeTrimmed(QChar c)
@@ -125,13 +95,13 @@ const QStringList& noisePhrases()
 
 QString removingBracketGroups(const QString& text)
 {
-    return curlyBraceGroup().replacedAll(squareBracketGroup().replacedAll(text, u" "_s), u" "_s);
+    return patterns().curlyBraceGroup.replacedAll(patterns().squareBracketGroup.replacedAll(text, u" "_s), u" "_s);
 }
 
 QString removingNoiseGroups(const QString& text)
 {
     QString result = text;
-    const QList<IcuRegex::Match> groups = parenthesisedGroup().allMatches(text);
+    const QList<IcuRegex::Match> groups = patterns().parenthesisedGroup.allMatches(text);
     // From the last group to the first, so that the positions of the earlier ones stay valid.
     for (auto it = groups.crbegin(); it != groups.crend(); ++it) {
         const QString inside = it->captured(1).toLower();
@@ -148,14 +118,14 @@ QString removingNoiseGroups(const QString& text)
 QString removingNoiseWords(const QString& text)
 {
     QString result = text;
-    for (const IcuRegex& pattern : noiseWordPatterns())
+    for (const IcuRegex& pattern : patterns().noiseWords)
         result = pattern.replacedAll(result, u" "_s);
     return result;
 }
 
 QString removingTrackNumber(const QString& text)
 {
-    return leadingTrackNumber().replacedAll(text, QString());
+    return patterns().leadingTrackNumber.replacedAll(text, QString());
 }
 
 QString normalizingSeparators(const QString& text)
@@ -169,7 +139,7 @@ QString normalizingSeparators(const QString& text)
 
 QString cleanedPart(const QString& text)
 {
-    const QString collapsed = whitespaceRun().replacedAll(text, u" "_s);
+    const QString collapsed = patterns().whitespaceRun.replacedAll(text, u" "_s);
     qsizetype begin = 0;
     qsizetype end = collapsed.size();
     while (begin < end && isEdgeTrimmed(collapsed.at(begin)))
@@ -181,8 +151,8 @@ QString cleanedPart(const QString& text)
 
 bool isNoisePart(const QString& part)
 {
-    return part.isEmpty() || part.contains(u'#') || catalogueCode().matchesWhole(part)
-        || digitsAndPunctuation().matchesWhole(part);
+    return part.isEmpty() || part.contains(u'#') || patterns().catalogueCode.matchesWhole(part)
+        || patterns().digitsAndPunctuation.matchesWhole(part);
 }
 
 } // namespace FileNameCleanup
