@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using TagAdapter::CommonItem;
@@ -83,7 +84,7 @@ void TestTrackLoader::fixtures_data()
         QTest::newRow(qPrintable(fixture)) << fixture << standardTags;
     QTest::newRow("ID3v1 has no tempo") << u"tagged_id3v1.mp3"_s << noTempo;
     QTest::newRow("RIFF INFO has no tempo") << u"tagged_info.wav"_s << noTempo;
-    QTest::newRow("Latin-1 frames") << u"tagged_latin1.mp3"_s << TrackInfo(Track(standardTags).artist(u"B\u00E4nd"_s));
+    QTest::newRow("Latin-1 frames") << u"tagged_latin1.mp3"_s << Track { standardTags }.artist(u"B\u00E4nd"_s);
     QTest::newRow("two title values, the last wins")
         << u"two_titles.mp3"_s << Track().title(u"Second Title"_s).artist(u"Tagged Artist"_s);
     QTest::newRow("last title frame without text leaves the title absent")
@@ -195,7 +196,10 @@ void TestTrackLoader::truncatedFilesGiveOnlyTheirOwnValues()
     const QString name = u"cut."_s + QFileInfo(fixture).suffix();
     for (qsizetype length = 0; length < bytes.size(); length += qMax<qsizetype>(1, bytes.size() / 97)) {
         const TrackInfo part = loadTrackInfo(TestTree::write(dir.path(), name, bytes.first(length)));
-        QVERIFY2(isPartOf(part, whole), qPrintable(u"cut at %1: "_s.arg(length) + QString::fromUtf8(toString(part))));
+        if (!isPartOf(part, whole)) {
+            const std::unique_ptr<char[]> shown(toString(part));
+            QFAIL(qPrintable(u"cut at %1: "_s.arg(length) + QString::fromUtf8(shown.get())));
+        }
     }
 }
 
