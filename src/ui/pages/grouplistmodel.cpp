@@ -1,0 +1,71 @@
+#include "ui/pages/grouplistmodel.h"
+
+#include "model/paths.h"
+
+GroupListModel::GroupListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void GroupListModel::setGroups(const QList<DuplicateFinder::Group>& groups)
+{
+    beginResetModel();
+    m_lines.clear();
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const DuplicateFinder::Group& group = groups.at(g);
+        const bool lastGroup = g == groups.size() - 1;
+        m_lines.append({ Kind::keeper, group.keeper, group.duplicates.isEmpty(), lastGroup });
+        for (qsizetype d = 0; d < group.duplicates.size(); ++d)
+            m_lines.append({ Kind::duplicate, group.duplicates.at(d), d == group.duplicates.size() - 1, lastGroup });
+    }
+    endResetModel();
+}
+
+void GroupListModel::setIncluded(const QSet<QString>& paths)
+{
+    m_included = paths;
+    if (!m_lines.isEmpty())
+        emit dataChanged(index(0), index(int(m_lines.size()) - 1), { IncludedRole });
+}
+
+GroupListModel::Kind GroupListModel::kindAt(int row) const
+{
+    return row >= 0 && row < m_lines.size() ? m_lines.at(row).kind : Kind::keeper;
+}
+
+QString GroupListModel::duplicatePathAt(int row) const
+{
+    if (row < 0 || row >= m_lines.size() || m_lines.at(row).kind != Kind::duplicate)
+        return {};
+    return m_lines.at(row).path;
+}
+
+int GroupListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+QVariant GroupListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return {};
+    const Line& line = m_lines.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return line.kind == Kind::keeper ? Paths::lastComponent(line.path) : line.path;
+    case KindRole:
+        return int(line.kind);
+    case PathRole:
+        return line.path;
+    case FolderRole:
+        return Paths::parent(line.path);
+    case IncludedRole:
+        return line.kind == Kind::duplicate && m_included.contains(line.path);
+    case LastInGroupRole:
+        return line.lastInGroup;
+    case LastGroupRole:
+        return line.lastGroup;
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,163 @@
+#include "ui/pages/grouprowdelegate.h"
+
+#include "ui/pages/grouplistmodel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr int inset = 10; // inside a card
+constexpr int lineSpacing = 4; // between the lines of a card
+constexpr int groupSpacing = 10; // between two cards
+constexpr int indent = 22; // of the folder line and the copies
+constexpr int rowSpacing = 6; // inside a copy's line
+constexpr int labelSpacing = 6; // between the seal and the kept copy's name
+constexpr int checkWidth = 20;
+constexpr qreal radius = 10;
+constexpr qreal excludedOpacity = 0.5;
+
+int pixmapWidth(const QPixmap& pixmap)
+{
+    return qRound(pixmap.width() / pixmap.devicePixelRatio());
+}
+int pixmapHeight(const QPixmap& pixmap)
+{
+    return qRound(pixmap.height() / pixmap.devicePixelRatio());
+}
+
+void drawCentred(QPainter* painter, const QRect& box, const QPixmap& pixmap)
+{
+    const QSize size(pixmapWidth(pixmap), pixmapHeight(pixmap));
+    painter->drawPixmap(
+        QRect(QPoint(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2), size),
+        pixmap);
+}
+
+GroupListModel::Kind kindOf(const QModelIndex& index)
+{
+    return GroupListModel::Kind(index.data(GroupListModel::KindRole).toInt());
+}
+} // namespace
+
+GroupRowDelegate::GroupRowDelegate(GroupRowLook look, QObject* parent)
+    : ToggleRowDelegate(parent)
+    , m_look(std::move(look))
+{
+    m_keeperLine = qMax(QFontMetrics(m_look.keeperFont).height(), pixmapHeight(m_look.seal));
+    m_folderLine = QFontMetrics(m_look.folderFont).height();
+    m_duplicateLine = std::max({ QFontMetrics(m_look.pathFont).height(), pixmapHeight(m_look.checkOn),
+        pixmapHeight(m_look.checkOff), pixmapHeight(m_look.trashOn) });
+}
+
+int GroupRowDelegate::trailing(const QModelIndex& index) const
+{
+    if (!index.data(GroupListModel::LastInGroupRole).toBool())
+        return 0;
+    return inset + (index.data(GroupListModel::LastGroupRole).toBool() ? 0 : groupSpacing);
+}
+
+QSize GroupRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const int lines = kindOf(index) == GroupListModel::Kind::keeper ? inset + m_keeperLine + lineSpacing + m_folderLine
+                                                                    : lineSpacing + m_duplicateLine;
+    return { 0, lines + trailing(index) };
+}
+
+QRect GroupRowDelegate::duplicateLine(const QRect& rowRect, const QModelIndex& index) const
+{
+    if (kindOf(index) != GroupListModel::Kind::duplicate)
+        return {};
+    return { rowRect.x() + inset + indent, rowRect.y() + lineSpacing, qMax(0, rowRect.width() - 2 * inset - indent),
+        m_duplicateLine };
+}
+
+QRect GroupRowDelegate::toggleArea(const QRect& rowRect, const QModelIndex& index) const
+{
+    return duplicateLine(rowRect, index);
+}
+
+QRect GroupRowDelegate::checkBoxArea(const QRect& rowRect, const QModelIndex& index) const
+{
+    const QRect line = duplicateLine(rowRect, index);
+    return line.isEmpty() ? QRect() : QRect(line.x(), line.y(), checkWidth, line.height());
+}
+
+QString GroupRowDelegate::checkBoxToolTip(const QModelIndex& index) const
+{
+    if (kindOf(index) != GroupListModel::Kind::duplicate)
+        return {};
+    return index.data(GroupListModel::IncludedRole).toBool() ? QStringLiteral("Exclude this item")
+                                                             : QStringLiteral("Include this item");
+}
+
+QRect GroupRowDelegate::pathArea(const QRect& rowRect, const QModelIndex& index) const
+{
+    const QRect line = duplicateLine(rowRect, index);
+    if (line.isEmpty())
+        return {};
+    const int left = checkWidth + rowSpacing + pixmapWidth(m_look.trashOn) + rowSpacing;
+    return line.adjusted(left, 0, 0, 0);
+}
+
+void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect row = option.rect;
+    const bool keeper = kindOf(index) == GroupListModel::Kind::keeper;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipRect(row);
+
+    // This line's slice of its group's card: rounded at the card's top and bottom only.
+    const int reach = int(2 * radius);
+    const bool last = index.data(GroupListModel::LastInGroupRole).toBool();
+    const int gap = last && !index.data(GroupListModel::LastGroupRole).toBool() ? groupSpacing : 0;
+    const QRectF card(row.x(), keeper ? row.y() : row.y() - reach, row.width(),
+        (keeper ? 0 : reach) + row.height() - gap + (last ? 0 : reach));
+    QPainterPath shape;
+    shape.addRoundedRect(card, radius, radius);
+    painter->fillPath(shape, m_look.card);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+
+    if (keeper) {
+        const QRect content = row.adjusted(inset, inset, -inset, 0);
+        const QRect seal(content.x(), content.y(), pixmapWidth(m_look.seal), m_keeperLine);
+        drawCentred(painter, seal, m_look.seal);
+        const QRect name(seal.right() + 1 + labelSpacing, content.y(),
+            qMax(0, content.right() - seal.right() - labelSpacing), m_keeperLine);
+        painter->setFont(m_look.keeperFont);
+        painter->setPen(m_look.keeperColor);
+        painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(m_look.keeperFont)
+                .elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideMiddle, name.width()));
+        const QRect folder(content.x() + indent, content.y() + m_keeperLine + lineSpacing,
+            qMax(0, content.width() - indent), m_folderLine);
+        painter->setFont(m_look.folderFont);
+        painter->setPen(m_look.folderColor);
+        painter->drawText(folder, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(m_look.folderFont)
+                .elidedText(index.data(GroupListModel::FolderRole).toString(), Qt::ElideMiddle, folder.width()));
+    } else {
+        const bool included = index.data(GroupListModel::IncludedRole).toBool();
+        const QRect line = duplicateLine(row, index);
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(m_look.focusColor, 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(line.adjusted(-2, 0, 1, -1));
+        }
+        painter->setOpacity(included ? 1.0 : excludedOpacity);
+        drawCentred(painter, checkBoxArea(row, index), included ? m_look.checkOn : m_look.checkOff);
+        const QPixmap& trash = included ? m_look.trashOn : m_look.trashOff;
+        const QRect trashBox(line.x() + checkWidth + rowSpacing, line.y(), pixmapWidth(trash), line.height());
+        drawCentred(painter, trashBox, trash);
+        const QRect path = pathArea(row, index);
+        painter->setFont(m_look.pathFont);
+        painter->setPen(m_look.pathColor);
+        painter->drawText(path, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(m_look.pathFont)
+                .elidedText(index.data(GroupListModel::PathRole).toString(), Qt::ElideMiddle, path.width()));
+    }
+    painter->restore();
+}

@@ -1,0 +1,54 @@
+#include "ui/pages/planlistmodel.h"
+
+#include <utility>
+
+PlanListModel::PlanListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void PlanListModel::setRows(QList<PlanRow> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void PlanListModel::setIncluded(const QSet<QUuid>& ids)
+{
+    m_included = ids;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), { IncludedRole });
+}
+
+QUuid PlanListModel::idAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).id : QUuid();
+}
+
+int PlanListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant PlanListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const PlanRow& row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole:
+        return row.name;
+    case TargetRole:
+        return row.target;
+    case IdRole:
+        return row.id;
+    case IncludedRole:
+        return m_included.contains(row.id);
+    case RowRole:
+        return index.row();
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,107 @@
+#include "ui/pages/planrowdelegate.h"
+
+#include "ui/pages/planlistmodel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr int insetX = 10;
+constexpr int insetY = 6;
+constexpr int spacing = 8;
+constexpr int checkWidth = 20;
+constexpr qreal excludedOpacity = 0.45;
+
+int pixmapWidth(const QPixmap& pixmap)
+{
+    return qRound(pixmap.width() / pixmap.devicePixelRatio());
+}
+int pixmapHeight(const QPixmap& pixmap)
+{
+    return qRound(pixmap.height() / pixmap.devicePixelRatio());
+}
+
+void drawCentred(QPainter* painter, const QRect& box, const QPixmap& pixmap)
+{
+    const QSize size(pixmapWidth(pixmap), pixmapHeight(pixmap));
+    painter->drawPixmap(
+        QRect(QPoint(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2), size),
+        pixmap);
+}
+} // namespace
+
+PlanRowDelegate::PlanRowDelegate(PlanRowLook look, QObject* parent)
+    : ToggleRowDelegate(parent)
+    , m_look(std::move(look))
+{
+    const int content = std::max({ QFontMetrics(m_look.font).height(), pixmapHeight(m_look.checkOn),
+        pixmapHeight(m_look.checkOff), pixmapHeight(m_look.arrow) });
+    m_rowHeight = content + 2 * insetY;
+}
+
+QSize PlanRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return { 0, m_rowHeight };
+}
+
+QRect PlanRowDelegate::checkBoxArea(const QRect& rowRect, const QModelIndex&) const
+{
+    const QRect content = rowRect.adjusted(insetX, insetY, -insetX, -insetY);
+    return { content.x(), content.y(), checkWidth, content.height() };
+}
+
+QString PlanRowDelegate::checkBoxToolTip(const QModelIndex& index) const
+{
+    return index.data(PlanListModel::IncludedRole).toBool() ? QStringLiteral("Exclude this item")
+                                                            : QStringLiteral("Include this item");
+}
+
+QRect PlanRowDelegate::nameArea(const QRect& rowRect) const
+{
+    const QRect content = rowRect.adjusted(insetX, insetY, -insetX, -insetY);
+    const int free = qMax(0, content.width() - checkWidth - pixmapWidth(m_look.arrow) - 3 * spacing);
+    return { content.x() + checkWidth + spacing, content.y(), free / 2, content.height() };
+}
+
+QRect PlanRowDelegate::targetArea(const QRect& rowRect) const
+{
+    const QRect content = rowRect.adjusted(insetX, insetY, -insetX, -insetY);
+    const int free = qMax(0, content.width() - checkWidth - pixmapWidth(m_look.arrow) - 3 * spacing);
+    const int width = free - free / 2;
+    return { content.right() + 1 - width, content.y(), width, content.height() };
+}
+
+void PlanRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect row = option.rect;
+    const bool included = index.data(PlanListModel::IncludedRole).toBool();
+    painter->save();
+    if (index.row() % 2 == 0)
+        painter->fillRect(row, m_look.stripe);
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setPen(QPen(m_look.focusColor, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(row.adjusted(0, 0, -1, -1));
+    }
+    painter->setOpacity(included ? 1.0 : excludedOpacity);
+
+    drawCentred(painter, checkBoxArea(row, index), included ? m_look.checkOn : m_look.checkOff);
+
+    const QRect name = nameArea(row);
+    const QRect target = targetArea(row);
+    const QRect arrow(name.right() + 1 + spacing, name.y(), pixmapWidth(m_look.arrow), name.height());
+    drawCentred(painter, arrow, m_look.arrow);
+
+    painter->setFont(m_look.font);
+    const QFontMetrics metrics(m_look.font);
+    painter->setPen(m_look.nameColor);
+    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(index.data(PlanListModel::NameRole).toString(), Qt::ElideMiddle, name.width()));
+    painter->setPen(m_look.targetColor);
+    painter->drawText(target, Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(
+            index.data(PlanListModel::TargetRole).toString() + m_look.targetSuffix, Qt::ElideMiddle, target.width()));
+    painter->restore();
+}

@@ -1,0 +1,181 @@
+#include "ui/pages/togglelistview.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QToolTip>
+
+QRect ToggleRowDelegate::toggleArea(const QRect& rowRect, const QModelIndex&) const
+{
+    return rowRect;
+}
+
+QRect ToggleRowDelegate::checkBoxArea(const QRect&, const QModelIndex&) const
+{
+    return {};
+}
+
+QString ToggleRowDelegate::checkBoxToolTip(const QModelIndex&) const
+{
+    return {};
+}
+
+bool ToggleRowDelegate::helpEvent(
+    QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip && index.isValid()) {
+        const QRect box = checkBoxArea(option.rect, index);
+        const QString tip = checkBoxToolTip(index);
+        if (box.contains(event->pos()) && !tip.isEmpty()) {
+            QToolTip::showText(event->globalPos(), tip, view, box);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+ToggleListView::ToggleListView(QWidget* parent)
+    : QListView(parent)
+{
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
+}
+
+void ToggleListView::setBackdrop(const QColor& color, qreal radius)
+{
+    m_backdrop = color;
+    m_radius = radius;
+    viewport()->update();
+}
+
+void ToggleListView::paintEvent(QPaintEvent* event)
+{
+    if (m_backdrop.alpha() > 0) {
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(viewport()->rect()), m_radius, m_radius);
+        painter.fillPath(shape, m_backdrop);
+    }
+    QListView::paintEvent(event);
+}
+
+void ToggleListView::setModel(QAbstractItemModel* model)
+{
+    QListView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &QWidget::updateGeometry);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &QWidget::updateGeometry);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &QWidget::updateGeometry);
+    }
+    updateGeometry();
+}
+
+int ToggleListView::contentHeight(int limit) const
+{
+    if (!model())
+        return 0;
+    const int rows = model()->rowCount(rootIndex());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int height = 0;
+    if (uniformItemSizes() && rows > 0) {
+        const int one = itemDelegate()->sizeHint(option, model()->index(0, 0, rootIndex())).height();
+        return qMin<qint64>(qint64(one) * rows, limit);
+    }
+    for (int row = 0; row < rows && height < limit; ++row)
+        height += itemDelegate()->sizeHint(option, model()->index(row, 0, rootIndex())).height();
+    return qMin(height, limit);
+}
+
+QSize ToggleListView::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    const int limit = maximumHeight() - frame;
+    return { QListView::sizeHint().width(), contentHeight(limit) + frame };
+}
+
+QSize ToggleListView::minimumSizeHint() const
+{
+    return { 0, sizeHint().height() };
+}
+
+bool ToggleListView::inToggleArea(const QModelIndex& index, const QPoint& pos) const
+{
+    if (!index.isValid())
+        return false;
+    const QRect rect = visualRect(index);
+    if (auto* rows = qobject_cast<ToggleRowDelegate*>(itemDelegateForIndex(index)))
+        return rows->toggleArea(rect, index).contains(pos);
+    return rect.contains(pos);
+}
+
+bool ToggleListView::hasToggleArea(const QModelIndex& index) const
+{
+    if (auto* rows = qobject_cast<ToggleRowDelegate*>(itemDelegateForIndex(index)))
+        return !rows->toggleArea(visualRect(index), index).isEmpty();
+    return true;
+}
+
+void ToggleListView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressed = event->button() == Qt::LeftButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    if (index.isValid())
+        setCurrentIndex(index);
+    QListView::mousePressEvent(event);
+}
+
+void ToggleListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second click of a double click is one more click on the row.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressed = event->button() == Qt::LeftButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    event->accept();
+}
+
+void ToggleListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    const bool toggles
+        = event->button() == Qt::LeftButton && m_pressed.isValid() && index == m_pressed && inToggleArea(index, pos);
+    m_pressed = QPersistentModelIndex();
+    QListView::mouseReleaseEvent(event);
+    if (toggles)
+        emit toggleRequested(index.row());
+}
+
+void ToggleListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        const QModelIndex index = currentIndex();
+        if (index.isValid() && hasToggleArea(index)) {
+            emit toggleRequested(index.row());
+            event->accept();
+            return;
+        }
+        event->ignore();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+// A row delegate that tells which part of a row reacts to clicks and where its check box is.
+class ToggleRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The part of the row's rectangle that toggles the row when clicked; empty when none does.
+    virtual QRect toggleArea(const QRect& rowRect, const QModelIndex& index) const;
+    // The rectangle of the row's check box; empty when the row has none.
+    virtual QRect checkBoxArea(const QRect& rowRect, const QModelIndex& index) const;
+    // The check box's tooltip for the row.
+    virtual QString checkBoxToolTip(const QModelIndex& index) const;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+};
+
+// A list whose rows are switched on and off: one click anywhere in a row's toggle area, or Space
+// on the current row, asks for one toggle of that row. It is exactly as tall as its rows, up to
+// its maximum height, and scrolls beyond that.
+class ToggleListView : public QListView {
+    Q_OBJECT
+public:
+    explicit ToggleListView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+    // Fills the area behind the rows with a rounded rectangle of the colour.
+    void setBackdrop(const QColor& color, qreal radius);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The user asked to include or exclude the row.
+    void toggleRequested(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool inToggleArea(const QModelIndex& index, const QPoint& pos) const;
+    bool hasToggleArea(const QModelIndex& index) const;
+    int contentHeight(int limit) const;
+
+    QPersistentModelIndex m_pressed;
+    QColor m_backdrop = Qt::transparent;
+    qreal m_radius = 0;
+};
