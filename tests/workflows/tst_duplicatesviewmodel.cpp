@@ -225,8 +225,7 @@ void TestDuplicatesViewModel::trashSelected_data()
         << QStringList {};
     QTest::newRow("one of three copies vanished")
         << three << QStringList {} << QStringList { u"Sub/c.mp3"_s } << QStringList { u"a.mp3"_s }
-        << u"Moved 2 to Trash, 1 failed."_s << ResultStyle::warning
-        << QStringList { u"c.mp3: No such file or directory"_s };
+        << u"Moved 2 to Trash, 1 failed."_s << ResultStyle::warning << QStringList { u"c.mp3: "_s };
     QTest::newRow("kept copy deleted: no copy moves")
         << three << QStringList {} << QStringList { u"a.mp3"_s }
         << QStringList { u"Sub/b.mp3"_s, u"Sub/c.mp3"_s, u"Sub/d.mp3"_s } << u"Moved 0 to Trash, 3 failed."_s
@@ -265,9 +264,10 @@ void TestDuplicatesViewModel::trashSelected()
     QCOMPARE(model.resultMessage(), message);
     QCOMPARE(model.resultStyle(), style);
     // An expected text ending in ": " stands for any system description after the name.
-    QCOMPARE(model.failures().size(), failures.size());
+    const QStringList actualFailures = model.failures();
+    QCOMPARE(actualFailures.size(), failures.size());
     for (qsizetype i = 0; i < failures.size(); ++i) {
-        const QString& actual = model.failures()[i];
+        const QString& actual = actualFailures[i];
         if (failures[i].endsWith(u": "))
             QVERIFY2(actual.startsWith(failures[i]) && actual.size() > failures[i].size(), qPrintable(actual));
         else
