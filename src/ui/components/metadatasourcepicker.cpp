@@ -94,7 +94,8 @@ void MetadataSourcePicker::setCsvURL(const std::optional<QString>& csvURL)
 
 void MetadataSourcePicker::setCsv(const std::optional<ExportifyCSV>& csv)
 {
-    if (!m_csv && !csv)
+    const bool same = m_csv.has_value() == csv.has_value() && (!csv || m_csv->rows == csv->rows);
+    if (same)
         return;
     m_csv = csv;
     refresh();

@@ -17,7 +17,8 @@ class SymbolLabel;
 
 // The choice of where song data comes from and, for the playlist export, the CSV row that uploads
 // and shows the loaded file. It holds the four values a page binds to its model: each setter that
-// changes a value emits its signal, and so does an upload.
+// changes a value emits its signal. An upload sets all three CSV values and always reports the CSV,
+// which is read afresh even from the same file.
 class MetadataSourcePicker : public QWidget {
     Q_OBJECT
 
