@@ -1,0 +1,177 @@
+#include "ui/pages/duplicatesview.h"
+
+#include "model/bytecount.h"
+#include "ui/components/countpill.h"
+#include "ui/components/folderpickerrow.h"
+#include "ui/components/resultbanner.h"
+#include "ui/components/scanprogressview.h"
+#include "ui/components/selectallbar.h"
+#include "ui/components/stepcard.h"
+#include "ui/fonts.h"
+#include "ui/pages/grouplistmodel.h"
+#include "ui/pages/pagecontrols.h"
+#include "ui/pages/rowlooks.h"
+#include "ui/pages/togglelistview.h"
+#include "ui/palette.h"
+#include "ui/styledbutton.h"
+#include "ui/textstyle.h"
+#include "workflows/duplicatesviewmodel.h"
+#include "workflows/wording.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int listHeight = 340;
+constexpr int contentSpacing = 14; // between the views of a step
+} // namespace
+
+DuplicatesView::DuplicatesView(QWidget* parent)
+    : FeaturePage(Feature::duplicates, parent)
+    , m_model(new DuplicatesViewModel(this))
+{
+    DuplicatesViewModel* model = m_model;
+
+    auto* folderStep = new StepCard(1, QStringLiteral("Select folder"));
+    m_folderRow = new FolderPickerRow(folderStep);
+    folderStep->addContent(m_folderRow);
+    folderStep->addContent(
+        makeHint(QStringLiteral(
+                     "Subfolders are included. Files count as duplicates only when they are byte-for-byte identical."),
+            folderStep));
+    addContent(folderStep);
+
+    auto* searchStep = new StepCard(2, QStringLiteral("Identify duplicates"));
+    m_progress = new ScanProgressView(QString(), searchStep);
+    m_findButton = makeActionButton(QStringLiteral("Find Duplicates"), searchStep);
+    searchStep->addContent(m_progress);
+    searchStep->contentLayout()->addWidget(m_findButton, 0, Qt::AlignLeft);
+    addContent(searchStep);
+
+    m_reviewStep = new StepCard(3, QStringLiteral("Review & confirm"));
+    m_cleanBanner = new ResultBanner(
+        QStringLiteral("No duplicates found — your library is clean."), ResultStyle::success, m_reviewStep);
+    m_review = new QWidget(m_reviewStep);
+    m_countPill = new CountPill(0, QStringLiteral("duplicate files"), m_review);
+    m_summary = makeLabel(QString(), Fonts::system(12), Palette::textSecondary(), m_review);
+    auto* summary = new QHBoxLayout;
+    summary->setSpacing(12);
+    summary->addWidget(m_countPill, 0, Qt::AlignVCenter);
+    summary->addWidget(m_summary, 0, Qt::AlignVCenter);
+    summary->addStretch(1);
+
+    m_selectAll = new SelectAllBar(0, 0, m_review);
+    m_lines = new GroupListModel(this);
+    m_list = new ToggleListView(m_review);
+    m_delegate = new GroupRowDelegate(groupRowLook(qApp->devicePixelRatio()), m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setModel(m_lines);
+    m_list->setMaximumHeight(listHeight);
+
+    m_confirm = makeConfirmButton(m_review);
+    m_cancel = makeCancelButton(m_review);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(m_confirm, 0, Qt::AlignVCenter);
+    buttons->addWidget(m_cancel, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+
+    auto* reviewLayout = new QVBoxLayout(m_review);
+    reviewLayout->setContentsMargins(0, 0, 0, 0);
+    reviewLayout->setSpacing(contentSpacing);
+    reviewLayout->addLayout(summary);
+    reviewLayout->addWidget(m_selectAll);
+    reviewLayout->addWidget(m_list);
+    reviewLayout->addLayout(buttons);
+    reviewLayout->addWidget(makeHint(
+        QStringLiteral("One copy of each track is kept. Removed files go to the Trash, so you can recover them."),
+        m_review));
+
+    m_banner = new ResultBanner(QString(), ResultStyle::success, m_reviewStep);
+    m_failures = new FailureList(m_reviewStep);
+    m_reviewStep->addContent(m_cleanBanner);
+    m_reviewStep->addContent(m_review);
+    m_reviewStep->addContent(m_banner);
+    m_reviewStep->addContent(m_failures);
+    addContent(m_reviewStep);
+
+    // The user's requests go to the model.
+    connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
+        model->setFolder(folder);
+        model->reset();
+    });
+    connect(m_findButton, &StyledButton::clicked, model, &DuplicatesViewModel::scan);
+    connect(m_selectAll, &SelectAllBar::checkAll, model, &DuplicatesViewModel::selectAll);
+    connect(m_selectAll, &SelectAllBar::uncheckAll, model, [model] { model->setSelectedPaths({}); });
+    connect(m_list, &ToggleListView::toggleRequested, model, [this](int line) {
+        const QString path = m_lines->duplicatePathAt(line);
+        if (!path.isEmpty())
+            m_model->toggle(path);
+    });
+    connect(m_confirm, &StyledButton::clicked, model, &DuplicatesViewModel::trashSelected);
+    connect(m_cancel, &StyledButton::clicked, model, &DuplicatesViewModel::reset);
+
+    // The page redraws from the model.
+    connect(model, &DuplicatesViewModel::groupsChanged, this, &DuplicatesView::redrawGroups);
+    connect(model, &DuplicatesViewModel::selectedPathsChanged, this, &DuplicatesView::redrawSelection);
+    for (const auto signal : { &DuplicatesViewModel::folderChanged, &DuplicatesViewModel::isScanningChanged,
+             &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::groupsChanged,
+             &DuplicatesViewModel::selectedPathsChanged, &DuplicatesViewModel::scannedChanged,
+             &DuplicatesViewModel::resultMessageChanged, &DuplicatesViewModel::resultStyleChanged,
+             &DuplicatesViewModel::failuresChanged })
+        connect(model, signal, this, &DuplicatesView::redraw);
+    redrawGroups();
+    redrawSelection();
+    redraw();
+}
+
+void DuplicatesView::setFolderChooser(PathChooser chooser)
+{
+    m_folderRow->setChooser(std::move(chooser));
+}
+
+void DuplicatesView::redrawGroups()
+{
+    m_lines->setGroups(m_model->groups());
+}
+
+void DuplicatesView::redrawSelection()
+{
+    m_lines->setIncluded(m_model->selectedPaths());
+}
+
+void DuplicatesView::redraw()
+{
+    const QString folder = m_model->folder();
+    m_folderRow->setFolder(folder.isEmpty() ? std::nullopt : std::optional<QString>(folder));
+
+    const bool scanning = m_model->isScanning();
+    m_progress->setVisible(scanning);
+    m_progress->setText(m_model->progressText());
+    m_findButton->setVisible(!scanning);
+    setButtonAvailable(m_findButton, !folder.isEmpty());
+
+    const bool scanned = m_model->scanned();
+    const QString message = m_model->resultMessage();
+    m_reviewStep->setVisible(scanned || !message.isEmpty());
+
+    const qsizetype groups = m_model->groups().size();
+    m_cleanBanner->setVisible(scanned && groups == 0);
+    m_review->setVisible(scanned && groups > 0);
+    const int total = m_model->totalDuplicates();
+    const qsizetype selected = m_model->selectedPaths().size();
+    m_countPill->setCount(total);
+    m_summary->setText(QStringLiteral("in ") + QString::number(groups) + QStringLiteral(" group") + pluralS(groups)
+        + QStringLiteral(" · ") + formattedByteCount(m_model->selectedBytes()) + QStringLiteral(" reclaimable"));
+    m_selectAll->setCounts(selected, total);
+    m_confirm->setText(confirmLabel(QStringLiteral("Move"), selected, QStringLiteral(" to Trash")));
+    m_confirm->updateGeometry();
+    setButtonAvailable(m_confirm, selected > 0);
+
+    m_banner->setVisible(!message.isEmpty());
+    m_banner->setMessage(message);
+    m_banner->setBannerStyle(m_model->resultStyle());
+    m_failures->setLines(m_model->failures());
+}

@@ -1,0 +1,101 @@
+#include "ui/pages/pagecontrols.h"
+
+#include "ui/components/symbollabel.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/styledbutton.h"
+#include "ui/textstyle.h"
+#include "workflows/wording.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+StyledButton* makeActionButton(const QString& text, QWidget* parent)
+{
+    return new StyledButton(text, PillButtonStyle { Palette::accent(), Palette::textOnAccent() }, parent);
+}
+
+StyledButton* makeConfirmButton(QWidget* parent)
+{
+    return new StyledButton(QString(), PillButtonStyle { Palette::danger(), Palette::textOnAccent() }, parent);
+}
+
+StyledButton* makeCancelButton(QWidget* parent)
+{
+    return new StyledButton(QStringLiteral("Cancel"), GhostButtonStyle {}, parent);
+}
+
+void setButtonAvailable(StyledButton* button, bool available)
+{
+    button->setEnabled(available);
+    button->setOpacity(available ? 1.0 : 0.4);
+}
+
+QLabel* makeHint(const QString& text, QWidget* parent)
+{
+    QLabel* hint = makeLabel(text, Fonts::system(11), Palette::textMuted(), parent);
+    hint->setWordWrap(true);
+    return hint;
+}
+
+QString confirmLabel(const QString& verb, qsizetype count, const QString& tail)
+{
+    return QStringLiteral("Confirm — ") + verb + u' ' + QString::number(count) + QStringLiteral(" File")
+        + pluralS(count) + tail;
+}
+
+OptionMenu::OptionMenu(const QString& title, const QStringList& labels, QWidget* parent)
+    : QWidget(parent)
+{
+    m_title = makeLabel(title, Fonts::system(13), Palette::textPrimary(), this);
+    m_menu = new QComboBox(this);
+    m_menu->addItems(labels);
+    m_menu->setFont(Fonts::system(13));
+    QPalette tint = m_menu->palette();
+    tint.setColor(QPalette::ButtonText, Palette::accent());
+    tint.setColor(QPalette::Text, Palette::accent());
+    tint.setColor(QPalette::Highlight, Palette::accent());
+    m_menu->setPalette(tint);
+    m_menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_title->setBuddy(m_menu);
+    connect(m_menu, &QComboBox::activated, this, &OptionMenu::chosen);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(m_title, 0, Qt::AlignVCenter);
+    row->addWidget(m_menu, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+}
+
+void OptionMenu::setCurrentIndex(int index)
+{
+    const QSignalBlocker quiet(m_menu);
+    m_menu->setCurrentIndex(index);
+}
+
+FailureList::FailureList(QWidget* parent)
+    : QWidget(parent)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(6);
+    setVisible(false);
+}
+
+void FailureList::setLines(const QStringList& lines)
+{
+    if (lines == m_lines)
+        return;
+    m_lines = lines;
+    while (QLayoutItem* item = m_layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString& line : lines)
+        m_layout->addWidget(
+            new SymbolLabel(QStringLiteral("xmark.circle.fill"), line, Fonts::system(11), Palette::error(), this));
+    setVisible(!lines.isEmpty());
+}

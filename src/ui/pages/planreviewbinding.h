@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/paths.h"
+#include "ui/pages/planreviewpanel.h"
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QUuid>
+
+// Connects a plan review to a rename or restructure workflow model: the panel redraws from the
+// model's fields whenever one changes, and the user's requests become the model's operations.
+// target gives the text shown after the arrow for a plan.
+template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* panel, Model* model, Target target)
+{
+    const auto redraw = [panel, model] {
+        PlanReviewPanel::State state;
+        state.isScanning = model->isScanning();
+        state.scanned = model->scanned();
+        state.canScan = model->canScan();
+        state.progressText = model->progressText();
+        state.planCount = model->plans().size();
+        state.selectedCount = model->selectedIDs().size();
+        state.skipped = model->skipped();
+        state.resultMessage = model->resultMessage();
+        state.resultStyle = model->resultStyle();
+        panel->showState(state);
+    };
+    const auto redrawPlans = [panel, model, target] {
+        const auto plans = model->plans();
+        QList<PlanRow> rows;
+        rows.reserve(plans.size());
+        QStringList failures;
+        for (const auto& plan : plans) {
+            const QString name = Paths::lastComponent(plan.url);
+            rows.append({ plan.id, name, target(plan) });
+            if (plan.status.isFailed())
+                failures.append(name + QStringLiteral(": ") + plan.status.failure);
+        }
+        panel->setRows(std::move(rows));
+        panel->setFailures(failures);
+    };
+    const auto redrawSelection = [panel, model] { panel->setIncluded(model->selectedIDs()); };
+
+    QObject::connect(model, &Model::plansChanged, panel, redrawPlans);
+    QObject::connect(model, &Model::selectedIDsChanged, panel, redrawSelection);
+    for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
+             &Model::plansChanged, &Model::selectedIDsChanged, &Model::skippedChanged, &Model::resultMessageChanged,
+             &Model::resultStyleChanged, &Model::canScanChanged })
+        QObject::connect(model, signal, panel, redraw);
+
+    QObject::connect(panel, &PlanReviewPanel::scanRequested, model, &Model::scan);
+    QObject::connect(panel, &PlanReviewPanel::confirmRequested, model, &Model::applySelected);
+    QObject::connect(panel, &PlanReviewPanel::cancelRequested, model, &Model::reset);
+    QObject::connect(panel, &PlanReviewPanel::toggleRequested, model, &Model::toggle);
+    QObject::connect(panel, &PlanReviewPanel::checkAllRequested, model, &Model::selectAll);
+    QObject::connect(
+        panel, &PlanReviewPanel::uncheckAllRequested, model, [model] { model->setSelectedIDs(QSet<QUuid>()); });
+
+    redrawPlans();
+    redrawSelection();
+    redraw();
+}

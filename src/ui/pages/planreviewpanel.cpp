@@ -1,0 +1,136 @@
+#include "ui/pages/planreviewpanel.h"
+
+#include "ui/components/countpill.h"
+#include "ui/components/resultbanner.h"
+#include "ui/components/scanprogressview.h"
+#include "ui/components/selectallbar.h"
+#include "ui/fonts.h"
+#include "ui/pages/pagecontrols.h"
+#include "ui/pages/togglelistview.h"
+#include "ui/palette.h"
+#include "ui/styledbutton.h"
+#include "ui/textstyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace {
+constexpr int listHeight = 320;
+constexpr int contentSpacing = 14; // between the views of a step
+} // namespace
+
+PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRowLook& look, QWidget* parent)
+    : QWidget(parent)
+    , m_wording(wording)
+{
+    m_progress = new ScanProgressView(QString(), this);
+    m_scanButton = makeActionButton(wording.scanTitle, this);
+    connect(m_scanButton, &StyledButton::clicked, this, &PlanReviewPanel::scanRequested);
+
+    // The preview.
+    m_preview = new QWidget(this);
+    m_countPill = new CountPill(0, wording.countNoun, m_preview);
+    m_skipped = makeLabel(QString(), Fonts::system(11), Palette::textMuted(), m_preview);
+    auto* summary = new QHBoxLayout;
+    summary->setSpacing(8);
+    summary->addWidget(m_countPill, 0, Qt::AlignVCenter);
+    summary->addWidget(m_skipped, 0, Qt::AlignVCenter);
+    summary->addStretch(1);
+
+    m_listPart = new QWidget(m_preview);
+    m_selectAll = new SelectAllBar(0, 0, m_listPart);
+    connect(m_selectAll, &SelectAllBar::checkAll, this, &PlanReviewPanel::checkAllRequested);
+    connect(m_selectAll, &SelectAllBar::uncheckAll, this, &PlanReviewPanel::uncheckAllRequested);
+
+    m_rows = new PlanListModel(this);
+    m_list = new ToggleListView(m_listPart);
+    m_delegate = new PlanRowDelegate(look, m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setUniformItemSizes(true);
+    m_list->setModel(m_rows);
+    m_list->setMaximumHeight(listHeight);
+    m_list->setBackdrop(Palette::withOpacity(Palette::background(), 0.6), 10);
+    connect(m_list, &ToggleListView::toggleRequested, this, [this](int row) {
+        const QUuid id = m_rows->idAt(row);
+        if (!id.isNull())
+            emit toggleRequested(id);
+    });
+
+    m_confirm = makeConfirmButton(m_listPart);
+    connect(m_confirm, &StyledButton::clicked, this, &PlanReviewPanel::confirmRequested);
+    m_cancel = makeCancelButton(m_listPart);
+    connect(m_cancel, &StyledButton::clicked, this, &PlanReviewPanel::cancelRequested);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(m_confirm, 0, Qt::AlignVCenter);
+    buttons->addWidget(m_cancel, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+
+    auto* listLayout = new QVBoxLayout(m_listPart);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(contentSpacing);
+    listLayout->addWidget(m_selectAll);
+    listLayout->addWidget(m_list);
+    listLayout->addLayout(buttons);
+
+    auto* previewLayout = new QVBoxLayout(m_preview);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    previewLayout->setSpacing(contentSpacing);
+    previewLayout->addLayout(summary);
+    previewLayout->addWidget(m_listPart);
+
+    m_banner = new ResultBanner(QString(), ResultStyle::success, this);
+    m_failures = new FailureList(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(contentSpacing);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_preview);
+    layout->addWidget(m_scanButton, 0, Qt::AlignLeft);
+    layout->addWidget(m_banner);
+    layout->addWidget(m_failures);
+
+    setTabOrder(m_selectAll, m_list);
+    showState({});
+}
+
+void PlanReviewPanel::showState(const State& state)
+{
+    const bool preview = !state.isScanning && state.scanned;
+    m_progress->setVisible(state.isScanning);
+    m_progress->setText(state.progressText);
+    m_preview->setVisible(preview);
+    m_scanButton->setVisible(!state.isScanning && !state.scanned);
+    setButtonAvailable(m_scanButton, state.canScan);
+
+    m_countPill->setCount(state.planCount);
+    m_skipped->setVisible(state.skipped >= 1);
+    m_skipped->setText(QString::number(state.skipped) + QStringLiteral(" skipped ") + m_wording.skippedReason);
+    m_listPart->setVisible(state.planCount > 0);
+    m_selectAll->setCounts(state.selectedCount, state.planCount);
+    m_confirm->setText(confirmLabel(m_wording.confirmVerb, state.selectedCount));
+    m_confirm->updateGeometry();
+    setButtonAvailable(m_confirm, state.selectedCount > 0);
+
+    m_banner->setVisible(!state.resultMessage.isEmpty());
+    m_banner->setMessage(state.resultMessage);
+    m_banner->setBannerStyle(state.resultStyle);
+}
+
+void PlanReviewPanel::setRows(QList<PlanRow> rows)
+{
+    m_rows->setRows(std::move(rows));
+}
+
+void PlanReviewPanel::setIncluded(const QSet<QUuid>& ids)
+{
+    m_rows->setIncluded(ids);
+}
+
+void PlanReviewPanel::setFailures(const QStringList& lines)
+{
+    m_failures->setLines(lines);
+}

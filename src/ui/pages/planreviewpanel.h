@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/pages/planlistmodel.h"
+#include "ui/pages/planrowdelegate.h"
+#include "workflows/resultstyle.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QUuid>
+#include <QWidget>
+
+class CountPill;
+class FailureList;
+class QLabel;
+class ResultBanner;
+class ScanProgressView;
+class SelectAllBar;
+class StyledButton;
+class ToggleListView;
+
+// The words that make a plan review specific to its tool.
+struct PlanReviewWording {
+    QString scanTitle; // the scan button
+    QString countNoun; // after the number of plans in the count capsule
+    QString skippedReason; // after "{skipped} skipped "
+    QString confirmVerb; // "Confirm — {verb} {count} File{s}"
+};
+
+// The last step of the rename and restructure pages: the scan button or the scan's progress or
+// the preview (count, skipped note, selection bar, plan list, confirm and Cancel), then the result
+// banner and the failure lines. It shows what it is given and reports what the user asks for.
+class PlanReviewPanel : public QWidget {
+    Q_OBJECT
+public:
+    // Everything the panel shows apart from the rows, as the workflow model holds it.
+    struct State {
+        bool isScanning = false;
+        bool scanned = false;
+        bool canScan = false;
+        QString progressText;
+        qsizetype planCount = 0;
+        qsizetype selectedCount = 0;
+        int skipped = 0;
+        QString resultMessage; // empty: no banner
+        ResultStyle resultStyle = ResultStyle::success;
+    };
+
+    PlanReviewPanel(const PlanReviewWording& wording, const PlanRowLook& look, QWidget* parent = nullptr);
+
+    // Shows the state.
+    void showState(const State& state);
+    // Replaces the rows of the plan list.
+    void setRows(QList<PlanRow> rows);
+    // Shows the rows whose id is in ids as included.
+    void setIncluded(const QSet<QUuid>& ids);
+    // Replaces the failure lines.
+    void setFailures(const QStringList& lines);
+
+    StyledButton* scanButton() const { return m_scanButton; }
+    ScanProgressView* progressView() const { return m_progress; }
+    QWidget* preview() const { return m_preview; }
+    CountPill* countPill() const { return m_countPill; }
+    QLabel* skippedLabel() const { return m_skipped; }
+    SelectAllBar* selectAllBar() const { return m_selectAll; }
+    ToggleListView* planList() const { return m_list; }
+    PlanListModel* planRows() const { return m_rows; }
+    PlanRowDelegate* rowDelegate() const { return m_delegate; }
+    StyledButton* confirmButton() const { return m_confirm; }
+    StyledButton* cancelButton() const { return m_cancel; }
+    ResultBanner* banner() const { return m_banner; }
+    FailureList* failureList() const { return m_failures; }
+
+signals:
+    void scanRequested();
+    void confirmRequested();
+    void cancelRequested();
+    void toggleRequested(const QUuid& id);
+    void checkAllRequested();
+    void uncheckAllRequested();
+
+private:
+    PlanReviewWording m_wording;
+    StyledButton* m_scanButton;
+    ScanProgressView* m_progress;
+    QWidget* m_preview;
+    CountPill* m_countPill;
+    QLabel* m_skipped;
+    QWidget* m_listPart;
+    SelectAllBar* m_selectAll;
+    ToggleListView* m_list;
+    PlanListModel* m_rows;
+    PlanRowDelegate* m_delegate;
+    StyledButton* m_confirm;
+    StyledButton* m_cancel;
+    ResultBanner* m_banner;
+    FailureList* m_failures;
+};

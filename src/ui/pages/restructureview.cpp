@@ -1,0 +1,136 @@
+#include "ui/pages/restructureview.h"
+
+#include "ui/components/folderpickerrow.h"
+#include "ui/components/metadatasourcepicker.h"
+#include "ui/components/stepcard.h"
+#include "ui/pages/pagecontrols.h"
+#include "ui/pages/planreviewbinding.h"
+#include "ui/pages/rowlooks.h"
+#include "ui/palette.h"
+#include "workflows/restructureviewmodel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+std::optional<QString> optionalText(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+} // namespace
+
+RestructureView::RestructureView(QWidget* parent)
+    : FeaturePage(Feature::restructure, parent)
+    , m_model(new RestructureViewModel(this))
+{
+    auto* folderStep = new StepCard(1, QStringLiteral("Select folder"));
+    m_folderRow = new FolderPickerRow(folderStep);
+    folderStep->addContent(m_folderRow);
+    folderStep->addContent(makeHint(
+        QStringLiteral("Subfolders are included. The new structure is created inside this folder."), folderStep));
+    addContent(folderStep);
+
+    auto* sourceStep = new StepCard(2, QStringLiteral("Current file metadata"));
+    m_sourcePicker = new MetadataSourcePicker(QStringLiteral("Read metadata from"),
+        { MetadataSource::exportifyCSV, MetadataSource::fileMetadata }, sourceStep);
+    sourceStep->addContent(m_sourcePicker);
+    addContent(sourceStep);
+
+    auto* structureStep = new StepCard(3, QStringLiteral("Folder structure"));
+    QStringList structures;
+    for (const FolderStructure structure : allCases<FolderStructure>())
+        structures.append(label(structure));
+    m_structureMenu = new OptionMenu(QStringLiteral("Organize into"), structures, structureStep);
+    m_example = makeHint(QString(), structureStep);
+    structureStep->addContent(m_structureMenu);
+    structureStep->addContent(m_example);
+    addContent(structureStep);
+
+    auto* reviewStep = new StepCard(4, QStringLiteral("Preview & confirm"));
+    m_review
+        = new PlanReviewPanel({ QStringLiteral("Preview Changes"), QStringLiteral("files will be moved"),
+                                  QStringLiteral("(missing metadata or already in place)"), QStringLiteral("Move") },
+            planRowLook(Palette::gold(), QStringLiteral("/"), qApp->devicePixelRatio()), reviewStep);
+    reviewStep->addContent(m_review);
+    addContent(reviewStep);
+
+    RestructureViewModel* model = m_model;
+
+    // The user's choices go to the model.
+    connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
+        model->setFolder(folder);
+        model->reset();
+    });
+    connect(m_sourcePicker, &MetadataSourcePicker::selectionChanged, model, &RestructureViewModel::setSource);
+    connect(m_sourcePicker, &MetadataSourcePicker::csvURLChanged, model,
+        [model](const std::optional<QString>& url) { model->setCsvURL(url.value_or(QString())); });
+    connect(
+        m_sourcePicker, &MetadataSourcePicker::csvChanged, model, [this] { m_model->setCsv(m_sourcePicker->csv()); });
+    connect(m_sourcePicker, &MetadataSourcePicker::csvErrorChanged, model,
+        [model](const std::optional<QString>& error) { model->setCsvError(error.value_or(QString())); });
+    connect(m_structureMenu, &OptionMenu::chosen, model, [model](int index) {
+        const QList<FolderStructure> structures = allCases<FolderStructure>();
+        if (index >= 0 && index < structures.size())
+            model->setStructure(structures.at(index));
+    });
+
+    // A new source, CSV file or structure makes the last scan's outcome stale.
+    onValueChange(
+        model, &RestructureViewModel::sourceChanged, this, [model] { return model->source(); },
+        [model] { model->reset(); });
+    onValueChange(
+        model, &RestructureViewModel::csvURLChanged, this, [model] { return model->csvURL(); },
+        [model] { model->reset(); });
+    onValueChange(
+        model, &RestructureViewModel::structureChanged, this, [model] { return model->structure(); },
+        [model] { model->reset(); });
+
+    // The page redraws from the model.
+    for (const auto signal : { &RestructureViewModel::folderChanged, &RestructureViewModel::sourceChanged,
+             &RestructureViewModel::structureChanged, &RestructureViewModel::csvURLChanged,
+             &RestructureViewModel::csvChanged, &RestructureViewModel::csvErrorChanged })
+        connect(model, signal, this, &RestructureView::redrawOptions);
+    bindPlanReview(m_review, model, [](const RestructureEngine::Plan& plan) { return plan.relativeFolder; });
+    redrawOptions();
+}
+
+void RestructureView::setFolderChooser(PathChooser chooser)
+{
+    m_folderRow->setChooser(std::move(chooser));
+}
+
+void RestructureView::setCSVChooser(PathChooser chooser)
+{
+    m_sourcePicker->setChooser(std::move(chooser));
+}
+
+QString RestructureView::exampleText(FolderStructure structure)
+{
+    switch (structure) {
+    case FolderStructure::artist:
+        return QStringLiteral("Example: Music/Daft Punk/One More Time.mp3");
+    case FolderStructure::artistAlbum:
+        return QStringLiteral("Example: Music/Daft Punk/Discovery/One More Time.mp3");
+    case FolderStructure::bpm:
+        return QStringLiteral("Example: Music/123 BPM/One More Time.mp3");
+    case FolderStructure::year:
+        return QStringLiteral("Example: Music/2001/One More Time.mp3");
+    }
+    return {};
+}
+
+void RestructureView::redrawOptions()
+{
+    m_folderRow->setFolder(optionalText(m_model->folder()));
+    {
+        // The picker reports only the user's own changes back to the model.
+        const QSignalBlocker quiet(m_sourcePicker);
+        m_sourcePicker->setSelection(m_model->source());
+        m_sourcePicker->setCsvURL(optionalText(m_model->csvURL()));
+        m_sourcePicker->setCsv(m_model->csv());
+        m_sourcePicker->setCsvError(optionalText(m_model->csvError()));
+    }
+    m_structureMenu->setCurrentIndex(int(allCases<FolderStructure>().indexOf(m_model->structure())));
+    m_example->setText(exampleText(m_model->structure()));
+}
