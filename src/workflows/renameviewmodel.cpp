@@ -1,6 +1,8 @@
 #include "workflows/renameviewmodel.h"
 
 #include "workflows/backgroundscan.h"
+#include "workflows/planselection.h"
+#include "workflows/scantexts.h"
 #include "workflows/wording.h"
 
 using namespace Qt::StringLiterals;
@@ -118,7 +120,7 @@ void RenameViewModel::scan()
         return;
     reset();
     setIsScanning(true);
-    setProgressText(u"Scanning folder…"_s);
+    setProgressText(ScanTexts::scanning());
 
     // The options are fixed for this scan; later changes only affect the next one.
     const MetadataSource source = m_source;
@@ -126,19 +128,14 @@ void RenameViewModel::scan()
     const NameFormat format = m_format;
 
     BackgroundScan::Steps<RenameEngine::BuildResult> steps;
-    steps.listed = [this](int count) { setProgressText(u"Found %1 audio files. Reading metadata…"_s.arg(count)); };
+    steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
     steps.plan = [source, csv, format](const QStringList& files, const BackgroundScan::Progress& progress) {
         return RenameEngine::buildPlans(files, source, csv ? &*csv : nullptr, format, progress);
     };
-    steps.progress = [this](int index, int total) {
-        setProgressText(u"Analyzing %1 of %2…"_s.arg(QString::number(index), QString::number(total)));
-    };
+    steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
     steps.finished = [this](RenameEngine::BuildResult result) {
-        QSet<QUuid> ids;
-        for (const RenameEngine::Plan& plan : std::as_const(result.plans))
-            ids.insert(plan.id);
         setPlans(result.plans);
-        setSelectedIDs(ids);
+        setSelectedIDs(PlanSelection::idsOf(result.plans));
         setSkipped(result.skipped);
         setScanned(true);
         setIsScanning(false);
@@ -148,37 +145,22 @@ void RenameViewModel::scan()
 
 void RenameViewModel::toggle(const QUuid& id)
 {
-    QSet<QUuid> ids = m_selectedIDs;
-    if (!ids.remove(id))
-        ids.insert(id);
-    setSelectedIDs(ids);
+    setSelectedIDs(PlanSelection::toggled(m_selectedIDs, id));
 }
 
 void RenameViewModel::selectAll()
 {
-    QSet<QUuid> ids;
-    for (const RenameEngine::Plan& plan : std::as_const(m_plans))
-        ids.insert(plan.id);
-    setSelectedIDs(ids);
+    setSelectedIDs(PlanSelection::idsOf(m_plans));
 }
 
 void RenameViewModel::applySelected()
 {
-    QList<RenameEngine::Plan> chosen;
-    for (const RenameEngine::Plan& plan : std::as_const(m_plans)) {
-        if (m_selectedIDs.contains(plan.id))
-            chosen.append(plan);
-    }
+    QList<RenameEngine::Plan> chosen = PlanSelection::chosen(m_plans, m_selectedIDs);
     if (chosen.isEmpty())
         return;
 
     const RenameEngine::ApplyResult result = RenameEngine::apply(chosen);
-    QList<RenameEngine::Plan> failures;
-    for (const RenameEngine::Plan& plan : std::as_const(chosen)) {
-        if (plan.status.isFailed())
-            failures.append(plan);
-    }
-    setPlans(failures);
+    setPlans(PlanSelection::failedOnly(chosen));
     setResultStyle(result.failed > 0 ? ResultStyle::warning : ResultStyle::success);
     setResultMessage(resultMessageFor(result.renamed, result.failed));
     setScanned(false);

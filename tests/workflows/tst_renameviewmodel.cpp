@@ -48,6 +48,7 @@ private slots:
     void scanStates_data();
     void scanStates();
     void optionsAreFixedAtScanStart();
+    void csvAndFormatReachThePlanning();
     void resetDuringScanKeepsResults();
     void toggleAndSelectAll();
     void applySelected_data();
@@ -194,6 +195,25 @@ void TestRenameViewModel::optionsAreFixedAtScanStart()
     model.setFormat(NameFormat::artistSong);
     QTRY_VERIFY(model.scanned());
     QCOMPARE(newNames(model.plans()), QStringList { u"Song - Band.mp3"_s });
+}
+
+void TestRenameViewModel::csvAndFormatReachThePlanning()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeAudio(dir.path(), { u"track 01 intro band y.mp3"_s, u"unknown.mp3"_s });
+
+    RenameViewModel model;
+    model.setFolder(dir.path());
+    model.setSource(MetadataSource::exportifyCSV);
+    QVERIFY(!model.canScan());
+    model.setCsv(ExportifyCSV::fromText(u"Track Name,Artist Name(s)\nIntro,\"Band Y, Guest\"\n"_s));
+    QVERIFY(model.canScan());
+    model.setFormat(NameFormat::artistSong);
+    model.scan();
+    QTRY_VERIFY(model.scanned());
+    QCOMPARE(newNames(model.plans()), QStringList { u"Band Y - Intro.mp3"_s });
+    QCOMPARE(model.skipped(), 1);
 }
 
 void TestRenameViewModel::resetDuringScanKeepsResults()

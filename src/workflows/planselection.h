@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QUuid>
+
+// Selection helpers for the preview of any plan record with an id and a status.
+namespace PlanSelection {
+
+// The ids of all the plans.
+template <typename Plan> QSet<QUuid> idsOf(const QList<Plan>& plans)
+{
+    QSet<QUuid> ids;
+    ids.reserve(plans.size());
+    for (const Plan& plan : plans)
+        ids.insert(plan.id);
+    return ids;
+}
+
+// The plans whose id is among the ids, in their order.
+template <typename Plan> QList<Plan> chosen(const QList<Plan>& plans, const QSet<QUuid>& ids)
+{
+    QList<Plan> result;
+    for (const Plan& plan : plans) {
+        if (ids.contains(plan.id))
+            result.append(plan);
+    }
+    return result;
+}
+
+// The plans that failed, in their order.
+template <typename Plan> QList<Plan> failedOnly(const QList<Plan>& plans)
+{
+    QList<Plan> result;
+    for (const Plan& plan : plans) {
+        if (plan.status.isFailed())
+            result.append(plan);
+    }
+    return result;
+}
+
+// The ids with id removed when it was there, added when it was not.
+inline QSet<QUuid> toggled(QSet<QUuid> ids, const QUuid& id)
+{
+    if (!ids.remove(id))
+        ids.insert(id);
+    return ids;
+}
+
+} // namespace PlanSelection
