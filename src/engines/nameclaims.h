@@ -28,14 +28,12 @@ public:
     // The same with the default options.
     QString claim(const QString& folder, const QString& stem, const QString& extension);
 
-    // Whether the name is claimed in the folder, letter case ignored.
-    bool isClaimed(const QString& folder, const QString& name) const;
-
     // The stem without one trailing " (n)", n being a decimal number.
     static QString withoutNumber(const QString& stem);
 
 private:
     QString folderKey(const QString& folder) const;
+    bool isClaimed(const QString& folder, const QString& name) const;
     bool isFree(const QString& folder, const QString& name, const QString& ownPath) const;
     void take(const QString& folder, const QString& name);
 
