@@ -173,19 +173,58 @@ TrackInfo parseVorbisComment(QByteArrayView block)
 
 namespace {
 
-// The open file handle as a byte source.
+// The open file handle as a byte source. It reads ahead a little, so that the marker, the block
+// headers and a comment block near the start usually arrive with one system call.
 class HandleSource : public FlacReader::ByteSource {
 public:
     explicit HandleSource(FileServices::ReadHandle& handle)
         : m_handle(handle)
     {
     }
-    std::optional<QByteArray> read(qint64 n) override { return m_handle.read(n); }
-    qint64 offset() const override { return m_handle.offset(); }
-    bool seek(qint64 offset) override { return m_handle.seek(offset); }
+
+    std::optional<QByteArray> read(qint64 n) override
+    {
+        QByteArray out;
+        while (n > 0) {
+            const qint64 buffered = m_bufferStart + m_buffer.size() - m_offset;
+            if (m_offset >= m_bufferStart && buffered > 0) {
+                const qint64 take = qMin(n, buffered);
+                out.append(m_buffer.constData() + (m_offset - m_bufferStart), take);
+                m_offset += take;
+                n -= take;
+                continue;
+            }
+            if (m_handlePosition != m_offset && !m_handle.seek(m_offset))
+                return std::nullopt;
+            std::optional<QByteArray> piece = m_handle.read(qMax(n, readAhead));
+            if (!piece)
+                return std::nullopt;
+            m_bufferStart = m_offset;
+            m_buffer = std::move(*piece);
+            m_handlePosition = m_offset + m_buffer.size();
+            if (m_buffer.isEmpty())
+                break; // end of the file
+        }
+        return out;
+    }
+
+    qint64 offset() const override { return m_offset; }
+
+    bool seek(qint64 offset) override
+    {
+        if (offset < 0)
+            return false;
+        m_offset = offset; // the handle follows on the next read that needs it
+        return true;
+    }
 
 private:
+    static constexpr qint64 readAhead = 4096;
     FileServices::ReadHandle& m_handle;
+    QByteArray m_buffer;
+    qint64 m_bufferStart = 0;
+    qint64 m_handlePosition = 0;
+    qint64 m_offset = 0;
 };
 
 } // namespace
