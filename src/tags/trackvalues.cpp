@@ -8,13 +8,13 @@
 
 namespace TrackValues {
 
-std::optional<QString> extractYear(const QString &text)
+std::optional<QString> extractYear(const QString& text)
 {
     QList<char32_t> run;
     for (char32_t c : text.toUcs4()) {
         const auto category = QChar::category(c);
         const bool numeric = category == QChar::Number_DecimalDigit || category == QChar::Number_Letter
-                             || category == QChar::Number_Other;
+            || category == QChar::Number_Other;
         if (!numeric) {
             run.clear();
             continue;
@@ -26,7 +26,7 @@ std::optional<QString> extractYear(const QString &text)
     return std::nullopt;
 }
 
-std::optional<qint64> tempo(const QString &text)
+std::optional<qint64> tempo(const QString& text)
 {
     // strtod_l with the C locale: a dot as separator whatever the user's locale is.
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
@@ -41,7 +41,7 @@ std::optional<qint64> tempo(const QString &text)
         if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
             return std::nullopt;
     }
-    char *end = nullptr;
+    char* end = nullptr;
     const double value = strtod_l(bytes.constData(), &end, cLocale);
     if (end != bytes.constData() + bytes.size() || !std::isfinite(value))
         return std::nullopt;
