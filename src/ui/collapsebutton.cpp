@@ -15,7 +15,7 @@ constexpr int spacing = 10;
 } // namespace
 
 CollapseButton::CollapseButton(QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
 {
     setText(QStringLiteral("Collapse"));
     setFont(Fonts::system(12, QFont::Medium));
@@ -76,7 +76,7 @@ void CollapseButton::paintEvent(QPaintEvent*)
         painter.setClipRect(textRect);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
     }
-    if (hasFocus()) {
+    if (showsFocusRing()) {
         painter.setOpacity(1.0);
         painter.setClipping(false);
         painter.setPen(QPen(Palette::withOpacity(Palette::textOnAccent(), 0.6), 1.0));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "ui/focusringbutton.h"
 
 // The sidebar's footer button: double chevrons pointing the way the sidebar will go and, while
 // expanded, the word "Collapse".
-class CollapseButton : public QAbstractButton {
+class CollapseButton : public FocusRingButton {
     Q_OBJECT
 
 public:

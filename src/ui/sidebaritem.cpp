@@ -15,7 +15,7 @@ constexpr int spacing = 12;
 } // namespace
 
 SidebarItem::SidebarItem(Feature feature, QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_feature(feature)
 {
     setText(title(feature));
@@ -81,7 +81,7 @@ void SidebarItem::paintEvent(QPaintEvent*)
         painter.setClipRect(titleRect);
         painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, text());
     }
-    if (hasFocus()) {
+    if (showsFocusRing()) {
         painter.setOpacity(1.0);
         painter.setClipping(false);
         painter.setPen(QPen(Palette::withOpacity(Palette::textOnAccent(), 0.6), 1.0));
@@ -94,14 +94,14 @@ void SidebarItem::enterEvent(QEnterEvent* event)
 {
     m_hovering = true;
     update();
-    QAbstractButton::enterEvent(event);
+    FocusRingButton::enterEvent(event);
 }
 
 void SidebarItem::leaveEvent(QEvent* event)
 {
     m_hovering = false;
     update();
-    QAbstractButton::leaveEvent(event);
+    FocusRingButton::leaveEvent(event);
 }
 
 bool SidebarItem::hitButton(const QPoint& position) const

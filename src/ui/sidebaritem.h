@@ -2,11 +2,11 @@
 
 #include "ui/feature.h"
 
-#include <QAbstractButton>
+#include "ui/focusringbutton.h"
 
 // One tool in the sidebar: its icon and, while the sidebar is expanded, its title, on a rounded
 // rectangle that shows the accent gradient when selected and a highlight while hovered.
-class SidebarItem : public QAbstractButton {
+class SidebarItem : public FocusRingButton {
     Q_OBJECT
 
 public:

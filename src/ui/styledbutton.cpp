@@ -3,7 +3,6 @@
 #include "ui/fonts.h"
 #include "ui/palette.h"
 
-#include <QFocusEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,7 +17,7 @@ constexpr qreal shadowOpacity = 0.4;
 } // namespace
 
 StyledButton::StyledButton(const QString& text, const PillButtonStyle& style, QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_style(style)
 {
     setText(text);
@@ -26,7 +25,7 @@ StyledButton::StyledButton(const QString& text, const PillButtonStyle& style, QW
 }
 
 StyledButton::StyledButton(const QString& text, const GhostButtonStyle& style, QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_style(style)
 {
     setText(text);
@@ -156,7 +155,7 @@ void StyledButton::paintEvent(QPaintEvent*)
         textColor = Palette::textPrimary();
     }
 
-    if (m_keyboardFocus) {
+    if (showsFocusRing()) {
         const QRectF ring = bounds.adjusted(1.0, 1.0, -1.0, -1.0);
         painter.setPen(QPen(Palette::withOpacity(Palette::textOnAccent(), 0.8), 1.5));
         painter.setBrush(Qt::NoBrush);
@@ -166,20 +165,4 @@ void StyledButton::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(textColor);
     painter.drawText(bounds.marginsRemoved(insets().toMarginsF()), Qt::AlignCenter, text());
-}
-
-void StyledButton::focusInEvent(QFocusEvent* event)
-{
-    const Qt::FocusReason reason = event->reason();
-    m_keyboardFocus
-        = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
-    update();
-}
-
-void StyledButton::focusOutEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-    update();
 }

@@ -2,14 +2,14 @@
 
 #include "ui/buttonstyles.h"
 
-#include <QAbstractButton>
+#include "ui/focusringbutton.h"
 #include <variant>
 
 class QGraphicsDropShadowEffect;
 
 // A text button drawn in one of the two button styles: a filled capsule with a shadow in its fill
 // colour (pill) or an outlined capsule (ghost). Pressing dims the whole button.
-class StyledButton : public QAbstractButton {
+class StyledButton : public FocusRingButton {
     Q_OBJECT
     Q_PROPERTY(qreal opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
 
@@ -43,8 +43,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setUp();
@@ -53,6 +51,5 @@ private:
 
     std::variant<PillButtonStyle, GhostButtonStyle> m_style;
     qreal m_opacity = 1.0;
-    bool m_keyboardFocus = false;
     QGraphicsDropShadowEffect* m_shadow = nullptr;
 };

@@ -10,7 +10,7 @@ constexpr int symbolSize = 16;
 }
 
 CheckToggle::CheckToggle(bool on, QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_on(!on)
 {
     setFocusPolicy(Qt::TabFocus);
@@ -49,7 +49,7 @@ void CheckToggle::paintEvent(QPaintEvent*)
     painter.setOpacity(isDown() ? 0.6 : 1.0);
     const QPixmap pixmap = Icons::tinted(symbolName(), symbolColor(), symbolSize, devicePixelRatioF());
     painter.drawPixmap(QPointF((width() - symbolSize) / 2.0, (height() - symbolSize) / 2.0), pixmap);
-    if (hasFocus()) {
+    if (showsFocusRing()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Palette::withOpacity(Palette::textOnAccent(), 0.7), 1.0));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "ui/focusringbutton.h"
 
 // The include/exclude box of a list row. Clicking reports clicked(); the owner decides whether the
 // box is on and tells it with setOn().
-class CheckToggle : public QAbstractButton {
+class CheckToggle : public FocusRingButton {
     Q_OBJECT
 
 public:

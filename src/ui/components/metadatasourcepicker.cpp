@@ -33,7 +33,6 @@ MetadataSourcePicker::MetadataSourcePicker(const QString& label, const QList<Met
     menuPalette.setColor(QPalette::Highlight, Palette::accent());
     m_menu->setPalette(menuPalette);
     m_menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    title->setBuddy(m_menu);
     connect(m_menu, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < m_sources.size())
             setSelection(m_sources.at(index));

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 PlainButton::PlainButton(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_color(color)
 {
     setText(text);
@@ -30,7 +30,7 @@ void PlainButton::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(m_color);
     painter.drawText(rect(), Qt::AlignCenter, text());
-    if (hasFocus()) {
+    if (showsFocusRing()) {
         painter.setPen(QPen(m_color, 1.0, Qt::DotLine));
         painter.drawLine(QPointF(1, height() - 0.5), QPointF(width() - 1, height() - 0.5));
     }

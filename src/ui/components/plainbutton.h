@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "ui/focusringbutton.h"
 #include <QColor>
 
 // A borderless button that is only its text; pressing dims it.
-class PlainButton : public QAbstractButton {
+class PlainButton : public FocusRingButton {
     Q_OBJECT
 
 public:
