@@ -1,9 +1,18 @@
 #include "ui/pages/pagefactory.h"
 
-#include "ui/components/featurepage.h"
+#include "ui/pages/duplicatesview.h"
+#include "ui/pages/renameview.h"
+#include "ui/pages/restructureview.h"
 
 QWidget* createPage(Feature feature, QWidget* parent)
 {
-    // Until the tools' own pages exist, each tool shows its page frame with the header only.
-    return new FeaturePage(feature, parent);
+    switch (feature) {
+    case Feature::rename:
+        return new RenameView(parent);
+    case Feature::duplicates:
+        return new DuplicatesView(parent);
+    case Feature::restructure:
+        return new RestructureView(parent);
+    }
+    return nullptr;
 }
