@@ -195,6 +195,9 @@ void TestFlacReader::hostileFiles_data()
     QTest::newRow("comments after the block ends")
         << stream({ { comment, commentBlock({ "TITLE=T" }, 2) } }) + QByteArrayLiteral("\x08\0\0\0ARTIST=A")
         << Track().title(u"T"_s);
+    QTest::newRow("comment block of 200 KB after a 100 KB picture") << stream({ { picture, QByteArray(100000, 'p') },
+        { comment, commentBlock({ "COMMENT=" + QByteArray(200000, 'c'), "TITLE=T" }) } })
+                                                                    << Track().title(u"T"_s);
     QTest::newRow("cut right after the comment block")
         << QByteArrayLiteral("fLaC") + block(0, streamInfo()) + block(comment, commentBlock({ "TITLE=T" }), true)
         << Track().title(u"T"_s);
