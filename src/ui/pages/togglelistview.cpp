@@ -51,8 +51,6 @@ ToggleListView::ToggleListView(QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(200);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     QPalette clear = palette();

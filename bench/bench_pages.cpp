@@ -1,0 +1,157 @@
+// How quickly the tool pages show and scroll a large preview, on the offscreen platform.
+//
+// For each page: the time from handing its workflow model a scan's outcome (10,000 rename or
+// restructure plans, 2,000 duplicate groups) to the first painted frame of the page, and the
+// time to scroll the list from top to bottom one viewport at a time, painting every step.
+//
+// Usage: bench_pages [plans] [groups]
+
+#include "ui/pages/duplicatesview.h"
+#include "ui/pages/planreviewpanel.h"
+#include "ui/pages/renameview.h"
+#include "ui/pages/restructureview.h"
+#include "ui/pages/togglelistview.h"
+#include "workflows/duplicatesviewmodel.h"
+#include "workflows/renameviewmodel.h"
+#include "workflows/restructureviewmodel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QSet>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString folderOf(int i)
+{
+    return QStringLiteral("/music/Artist %1/Album %2").arg(i % 97).arg(i % 13);
+}
+
+// Shows the page, lets the outcome be stored, and paints the page once; milliseconds.
+double firstFrame(QWidget* page, const std::function<void()>& handOver)
+{
+    QElapsedTimer timer;
+    timer.start();
+    handOver();
+    QCoreApplication::processEvents();
+    page->grab();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Scrolls the list from top to bottom, one viewport per step, painting each step; milliseconds.
+double scrollThrough(ToggleListView* list, int* steps)
+{
+    QScrollBar* bar = list->verticalScrollBar();
+    bar->setValue(0);
+    QElapsedTimer timer;
+    timer.start();
+    *steps = 0;
+    for (;;) {
+        list->viewport()->grab();
+        ++*steps;
+        if (bar->value() >= bar->maximum())
+            break;
+        bar->setValue(bar->value() + bar->pageStep());
+        QCoreApplication::processEvents();
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void report(const char* page, int rows, const char* noun, double first, double scroll, int steps)
+{
+    std::printf("%-22s %6d %-7s first frame %8.1f ms   scroll to the end %8.1f ms (%d viewports)\n", page, rows, noun,
+        first, scroll, steps);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int planCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int groupCount = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
+
+    {
+        RenameView page;
+        page.resize(1100, 900);
+        page.show();
+        QList<RenameEngine::Plan> plans;
+        QSet<QUuid> ids;
+        for (int i = 0; i < planCount; ++i) {
+            RenameEngine::Plan plan;
+            plan.id = QUuid::createUuid();
+            plan.url = folderOf(i) + QStringLiteral("/%1 - untitled download [x%2].mp3").arg(i).arg(i * 7919);
+            plan.newName = QStringLiteral("Song number %1 - Artist %2.mp3").arg(i).arg(i % 97);
+            plans.append(plan);
+            ids.insert(plan.id);
+        }
+        RenameViewModel* model = page.model();
+        const double first = firstFrame(&page, [&] {
+            model->setPlans(plans);
+            model->setSelectedIDs(ids);
+            model->setSkipped(3);
+            model->setScanned(true);
+        });
+        int steps = 0;
+        const double scroll = scrollThrough(page.review()->planList(), &steps);
+        report("Change File Name", planCount, "plans", first, scroll, steps);
+    }
+    {
+        RestructureView page;
+        page.resize(1100, 900);
+        page.show();
+        QList<RestructureEngine::Plan> plans;
+        QSet<QUuid> ids;
+        for (int i = 0; i < planCount; ++i) {
+            RestructureEngine::Plan plan;
+            plan.id = QUuid::createUuid();
+            plan.url = QStringLiteral("/music/incoming/Track %1.flac").arg(i);
+            plan.relativeFolder = QStringLiteral("Artist %1/Album %2").arg(i % 97).arg(i % 13);
+            plan.destination
+                = QStringLiteral("/music/") + plan.relativeFolder + QStringLiteral("/Track %1.flac").arg(i);
+            plans.append(plan);
+            ids.insert(plan.id);
+        }
+        RestructureViewModel* model = page.model();
+        const double first = firstFrame(&page, [&] {
+            model->setPlans(plans);
+            model->setSelectedIDs(ids);
+            model->setScanned(true);
+        });
+        int steps = 0;
+        const double scroll = scrollThrough(page.review()->planList(), &steps);
+        report("Restructure Folders", planCount, "plans", first, scroll, steps);
+    }
+    {
+        DuplicatesView page;
+        page.resize(1100, 900);
+        page.show();
+        QList<DuplicateFinder::Group> groups;
+        QSet<QString> paths;
+        for (int i = 0; i < groupCount; ++i) {
+            DuplicateFinder::Group group;
+            group.id = QUuid::createUuid();
+            group.keeper = folderOf(i) + QStringLiteral("/Track %1.mp3").arg(i);
+            group.fileSize = 3'000'000 + i;
+            for (int copy = 1; copy <= 1 + i % 3; ++copy) {
+                group.duplicates.append(folderOf(i + copy) + QStringLiteral("/Track %1 (%2).mp3").arg(i).arg(copy));
+                paths.insert(group.duplicates.constLast());
+            }
+            groups.append(group);
+        }
+        DuplicatesViewModel* model = page.model();
+        const double first = firstFrame(&page, [&] {
+            model->setGroups(groups);
+            model->setSelectedPaths(paths);
+            model->setScanned(true);
+        });
+        int steps = 0;
+        const double scroll = scrollThrough(page.groupList(), &steps);
+        report("Remove Duplicates", groupCount, "groups", first, scroll, steps);
+    }
+    return 0;
+}

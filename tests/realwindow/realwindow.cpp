@@ -1,0 +1,172 @@
+// Opens the application's window on a real display, drives one flow per tool over a library
+// folder with the mouse, and saves a screenshot of each page with its preview and its result.
+//
+// Usage: tessarin_realwindow <library> <screenshot folder>
+// The library holds three folders, rename/, duplicates/ and restructure/, one per tool.
+
+#include "ui/components/folderpickerrow.h"
+#include "ui/components/resultbanner.h"
+#include "ui/contentview.h"
+#include "ui/pages/duplicatesview.h"
+#include "ui/pages/pagecontrols.h"
+#include "ui/pages/planreviewpanel.h"
+#include "ui/pages/renameview.h"
+#include "ui/pages/restructureview.h"
+#include "ui/pages/togglelistview.h"
+#include "ui/sidebaritem.h"
+#include "ui/sidebarview.h"
+#include "ui/styledbutton.h"
+#include "ui/tessarinapp.h"
+#include "workflows/duplicatesviewmodel.h"
+#include "workflows/renameviewmodel.h"
+#include "workflows/restructureviewmodel.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char* what)
+{
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what);
+    if (!ok)
+        ++failures;
+}
+
+// Lets the window settle: events, layouts, animations.
+void settle(int ms = 300)
+{
+    QTest::qWait(ms);
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(30000);
+    while (!condition() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return condition();
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    settle(150);
+}
+
+void clickRow(ToggleListView* list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    const QRect rect = list->visualRect(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 120, rect.center().y()));
+    settle(150);
+}
+
+// Scrolls the page so that the widget is in view, then saves the whole window.
+void shoot(ContentView* window, FeaturePage* page, QWidget* focus, const QString& file)
+{
+    page->ensureWidgetVisible(focus, 0, 40);
+    settle();
+    const bool saved = window->grab().save(file);
+    check(saved, qPrintable(QStringLiteral("saved ") + file));
+}
+
+template <typename Page> Page* openTool(ContentView* window, Feature feature)
+{
+    click(window->sidebar()->item(feature));
+    settle();
+    auto* page = qobject_cast<Page*>(window->currentPage());
+    check(page != nullptr, qPrintable(QStringLiteral("opened ") + title(feature)));
+    return page;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    TessarinApp::applyAppearance(application);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: tessarin_realwindow <library> <screenshot folder>\n");
+        return 2;
+    }
+    const QString library = QString::fromLocal8Bit(argv[1]);
+    const QDir shots(QString::fromLocal8Bit(argv[2]));
+    const auto chooser
+        = [](const QString& folder) { return [folder](QWidget*) { return std::optional<QString>(folder); }; };
+
+    std::unique_ptr<ContentView> window = TessarinApp::createWindow();
+    window->resize(1180, 980);
+    window->show();
+    check(QTest::qWaitForWindowExposed(window.get()), "window shown");
+    settle(600);
+
+    // Change File Name: names from the tags; one file vanishes before the confirmation.
+    if (auto* page = openTool<RenameView>(window.get(), Feature::rename)) {
+        const QString folder = library + QStringLiteral("/rename");
+        page->setFolderChooser(chooser(folder));
+        click(page->folderRow()->button());
+        click(page->review()->scanButton());
+        check(waitFor([page] { return page->model()->scanned(); }), "rename scan finished");
+        settle();
+        clickRow(page->review()->planList(), 1);
+        shoot(
+            window.get(), page, page->review()->confirmButton(), shots.filePath(QStringLiteral("rename-preview.png")));
+        const auto plans = page->model()->plans();
+        if (!plans.isEmpty())
+            QFile::remove(plans.constFirst().url);
+        click(page->review()->confirmButton());
+        check(!page->model()->resultMessage().isEmpty(), "rename result shown");
+        shoot(window.get(), page, page->review()->failureList(), shots.filePath(QStringLiteral("rename-result.png")));
+    }
+
+    // Remove Duplicates: one copy left out, the rest moved to the Trash.
+    if (auto* page = openTool<DuplicatesView>(window.get(), Feature::duplicates)) {
+        const QString folder = library + QStringLiteral("/duplicates");
+        page->setFolderChooser(chooser(folder));
+        click(page->folderRow()->button());
+        click(page->findButton());
+        check(waitFor([page] { return page->model()->scanned(); }), "duplicates scan finished");
+        settle();
+        clickRow(page->groupList(), 1);
+        shoot(window.get(), page, page->confirmButton(), shots.filePath(QStringLiteral("duplicates-preview.png")));
+        click(page->confirmButton());
+        check(!page->model()->resultMessage().isEmpty(), "duplicates result shown");
+        shoot(window.get(), page, page->banner(), shots.filePath(QStringLiteral("duplicates-result.png")));
+    }
+
+    // Restructure Folders: by artist; a destination is taken before the confirmation.
+    if (auto* page = openTool<RestructureView>(window.get(), Feature::restructure)) {
+        const QString folder = library + QStringLiteral("/restructure");
+        page->setFolderChooser(chooser(folder));
+        click(page->folderRow()->button());
+        click(page->review()->scanButton());
+        check(waitFor([page] { return page->model()->scanned(); }), "restructure scan finished");
+        settle();
+        shoot(window.get(), page, page->review()->confirmButton(),
+            shots.filePath(QStringLiteral("restructure-preview.png")));
+        const auto plans = page->model()->plans();
+        if (!plans.isEmpty()) {
+            QDir().mkpath(QFileInfo(plans.constFirst().destination).absolutePath());
+            QFile blocker(plans.constFirst().destination);
+            blocker.open(QIODevice::WriteOnly);
+            blocker.write("in the way");
+        }
+        click(page->review()->confirmButton());
+        check(!page->model()->resultMessage().isEmpty(), "restructure result shown");
+        shoot(window.get(), page, page->review()->failureList(),
+            shots.filePath(QStringLiteral("restructure-result.png")));
+    }
+
+    std::printf("%s\n", failures == 0 ? "all flows ran" : "some steps failed");
+    return failures == 0 ? 0 : 1;
+}
