@@ -451,16 +451,21 @@ std::optional<Tags> tagsAs(AudioType type, const QString& path)
 
 std::optional<Tags> readTags(const QString& path)
 {
-    // The content decides where it tells the type; the extension is the second guess.
-    const AudioType byContent = audioTypeOfFile(path);
+    // The extension is the first guess. When the file is no such file, or holds no tag of that
+    // kind, its content decides, as an extension may lie about the format.
     const AudioType byExtension = audioTypeFromExtension(Paths::extension(path).toLower());
-    if (byContent != AudioType::unknown) {
-        if (std::optional<Tags> tags = tagsAs(byContent, path))
+    std::optional<Tags> tags;
+    if (byExtension != AudioType::unknown) {
+        tags = tagsAs(byExtension, path);
+        if (tags && !tags->formats.isEmpty())
             return tags;
     }
-    if (byExtension != AudioType::unknown && byExtension != byContent)
-        return tagsAs(byExtension, path);
-    return std::nullopt;
+    const AudioType byContent = audioTypeOfFile(path);
+    if (byContent != AudioType::unknown && byContent != byExtension) {
+        if (std::optional<Tags> other = tagsAs(byContent, path))
+            return other;
+    }
+    return tags;
 }
 
 } // namespace TagAdapter

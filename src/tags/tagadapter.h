@@ -43,7 +43,7 @@ struct Tags {
     QList<Format> formats;
 };
 
-// The tags of the file, its type told by its content where possible, else by its extension; no
+// The tags of the file, read as the type its extension names, else as the type its content shows; no
 // value when the file cannot be read as audio of a known type.
 std::optional<Tags> readTags(const QString& path);
 
