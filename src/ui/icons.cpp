@@ -1,5 +1,6 @@
 #include "ui/icons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -37,6 +38,12 @@ QPixmap tinted(const QString& name, const QColor& color, int size, qreal deviceP
 {
     initIconResources();
     static QHash<QString, QPixmap> cache;
+    // Pixmaps must go before the application does, not at static destruction.
+    static const bool cleanupRegistered = [] {
+        qAddPostRoutine([] { cache.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleanupRegistered);
     const QString key = name + u'|' + color.name(QColor::HexArgb) + u'|' + QString::number(size) + u'|'
         + QString::number(devicePixelRatio);
     if (const auto found = cache.constFind(key); found != cache.constEnd())
