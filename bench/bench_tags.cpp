@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include <taglib/fileref.h>
@@ -26,23 +27,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Reads the same five values as loadTrackInfo, through mutagen's easy interfaces; prints the
-// seconds spent in the loop (the interpreter's start is not counted) and the titles found.
+// Reads the same five values as loadTrackInfo through mutagen (its easy interfaces where a type has
+// one); prints the seconds spent in the loop, not the interpreter's start, and the titles found.
+// mutagen does not read RIFF INFO lists, so it finds no title in the WAV files that only have one.
 const char* mutagenScript = R"PY(
-import sys, time, mutagen
+import sys, time, mutagen, mutagen.id3
 paths = sys.stdin.read().split("\n")[:-1]
-found = 0
-start = time.perf_counter()
-for path in paths:
+easy_keys = ("title", "artist", "album", "date", "bpm")
+native_keys = (("TIT2", "TPE1", "TALB", "TDRC", "TBPM"),
+               ("Title", "Author", "WM/AlbumTitle", "WM/Year", "WM/BeatsPerMinute"))
+def read(path):
     try:
         f = mutagen.File(path, easy=True)
     except Exception:
-        continue
-    if f is None or f.tags is None:
-        continue
-    tags = f.tags
-    values = [tags.get(key) for key in ("title", "artist", "album", "date", "bpm")]
-    if values[0]:
+        f = None
+    if f is not None and f.tags is not None and "title" in f.tags:
+        return [f.tags.get(key) for key in easy_keys]
+    # Types without an easy interface (ASF, ID3 in WAV and AIFF), and ID3 ahead of raw AAC.
+    try:
+        tags = mutagen.File(path).tags if f is not None else mutagen.id3.ID3(path)
+    except Exception:
+        return None
+    for keys in native_keys:
+        if tags is not None and keys[0] in tags:
+            return [tags.get(key) for key in keys]
+    return None
+found = 0
+start = time.perf_counter()
+for path in paths:
+    values = read(path)
+    if values and values[0]:
         found += 1
 print(time.perf_counter() - start, found)
 )PY";
@@ -153,7 +167,8 @@ double timeMutagen(const QStringList& paths)
     if (!python.waitForFinished(600000) || python.exitCode() != 0)
         qFatal("mutagen run failed: %s", python.readAllStandardError().constData());
     const QList<QByteArray> out = python.readAllStandardOutput().trimmed().split(' ');
-    if (out.size() != 2 || out[1].toInt() != paths.size())
+    static bool told = false;
+    if ((out.size() != 2 || out[1].toInt() != paths.size()) && !std::exchange(told, true))
         std::printf("  (warning: mutagen found titles in %s of %lld files)\n", out.value(1).constData(),
             qlonglong(paths.size()));
     return out[0].toDouble();
