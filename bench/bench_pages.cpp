@@ -2,7 +2,8 @@
 //
 // For each page: the time from handing its workflow model a scan's outcome (10,000 rename or
 // restructure plans, 2,000 duplicate groups) to the first painted frame of the page, and the
-// time to scroll the list from top to bottom one viewport at a time, painting every step.
+// time to scroll the list from top to bottom one viewport at a time, painting every step; and
+// the time a click on a row takes to toggle it and paint the page again.
 //
 // Usage: bench_pages [plans] [groups]
 
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <cstdio>
 #include <functional>
 
@@ -32,6 +34,9 @@ QString folderOf(int i)
 // Shows the page, lets the outcome be stored, and paints the page once; milliseconds.
 double firstFrame(QWidget* page, const std::function<void()>& handOver)
 {
+    // The empty page is on screen before the outcome arrives.
+    QCoreApplication::processEvents();
+    page->grab();
     QElapsedTimer timer;
     timer.start();
     handOver();
@@ -59,10 +64,27 @@ double scrollThrough(ToggleListView* list, int* steps)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void report(const char* page, int rows, const char* noun, double first, double scroll, int steps)
+// Toggles the list's first row by a click and paints the page again, ten times; the mean in milliseconds.
+double toggleOnce(QWidget* page, ToggleListView* list)
 {
-    std::printf("%-22s %6d %-7s first frame %8.1f ms   scroll to the end %8.1f ms (%d viewports)\n", page, rows, noun,
-        first, scroll, steps);
+    list->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCoreApplication::processEvents();
+        page->grab();
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / 10;
+}
+
+void report(const char* page, int rows, const char* noun, double first, double scroll, int steps, double toggle)
+{
+    std::printf("%-20s %6d %-6s  first frame %7.1f ms   scroll top to bottom %7.1f ms (%d viewports)   "
+                "one toggle %5.1f ms\n",
+        page, rows, noun, first, scroll, steps, toggle);
 }
 
 } // namespace
@@ -98,7 +120,8 @@ int main(int argc, char** argv)
         });
         int steps = 0;
         const double scroll = scrollThrough(page.review()->planList(), &steps);
-        report("Change File Name", planCount, "plans", first, scroll, steps);
+        const double toggle = toggleOnce(&page, page.review()->planList());
+        report("Change File Name", planCount, "plans", first, scroll, steps, toggle);
     }
     {
         RestructureView page;
@@ -124,7 +147,8 @@ int main(int argc, char** argv)
         });
         int steps = 0;
         const double scroll = scrollThrough(page.review()->planList(), &steps);
-        report("Restructure Folders", planCount, "plans", first, scroll, steps);
+        const double toggle = toggleOnce(&page, page.review()->planList());
+        report("Restructure Folders", planCount, "plans", first, scroll, steps, toggle);
     }
     {
         DuplicatesView page;
@@ -151,7 +175,8 @@ int main(int argc, char** argv)
         });
         int steps = 0;
         const double scroll = scrollThrough(page.groupList(), &steps);
-        report("Remove Duplicates", groupCount, "groups", first, scroll, steps);
+        const double toggle = toggleOnce(&page, page.groupList());
+        report("Remove Duplicates", groupCount, "groups", first, scroll, steps, toggle);
     }
     return 0;
 }
