@@ -142,7 +142,7 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     } else {
         const bool included = index.data(GroupListModel::IncludedRole).toBool();
         const QRect line = duplicateLine(row, index);
-        if (option.state & QStyle::State_HasFocus) {
+        if (ToggleListView::showsFocusRing(option)) {
             painter->setPen(QPen(m_look.focusColor, 1));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(line.adjusted(-2, 0, 1, -1));

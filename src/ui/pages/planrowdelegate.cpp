@@ -80,7 +80,7 @@ void PlanRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     if (index.row() % 2 == 0)
         painter->fillRect(row, m_look.stripe);
-    if (option.state & QStyle::State_HasFocus) {
+    if (ToggleListView::showsFocusRing(option)) {
         painter->setPen(QPen(m_look.focusColor, 1));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(row.adjusted(0, 0, -1, -1));

@@ -1,5 +1,6 @@
 #include "ui/pages/togglelistview.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -134,8 +135,22 @@ bool ToggleListView::hasToggleArea(const QModelIndex& index) const
     return true;
 }
 
+bool ToggleListView::showsFocusRing(const QStyleOptionViewItem& option)
+{
+    const auto* list = qobject_cast<const ToggleListView*>(option.widget);
+    return (option.state & QStyle::State_HasFocus) && list && list->showsFocusRing();
+}
+
+void ToggleListView::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    QListView::focusInEvent(event);
+}
+
 void ToggleListView::mousePressEvent(QMouseEvent* event)
 {
+    m_keyboardFocus = false;
     const QModelIndex index = indexAt(event->position().toPoint());
     m_pressed = event->button() == Qt::LeftButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
     if (index.isValid())
@@ -165,6 +180,7 @@ void ToggleListView::mouseReleaseEvent(QMouseEvent* event)
 
 void ToggleListView::keyPressEvent(QKeyEvent* event)
 {
+    m_keyboardFocus = true;
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         const QModelIndex index = currentIndex();
         if (index.isValid() && hasToggleArea(index)) {

@@ -33,6 +33,12 @@ public:
     // Fills the area behind the rows with a rounded rectangle of the colour.
     void setBackdrop(const QColor& color, qreal radius);
 
+    // True when the current row should show the focus outline: the list has focus and the user
+    // reached it or moved in it with the keyboard.
+    bool showsFocusRing() const { return m_keyboardFocus && hasFocus(); }
+    // True when the row is the current one and shows the focus outline.
+    static bool showsFocusRing(const QStyleOptionViewItem& option);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -45,6 +51,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -53,6 +60,7 @@ private:
     int contentHeight(int limit) const;
 
     QPersistentModelIndex m_pressed;
+    bool m_keyboardFocus = false;
     QColor m_backdrop = Qt::transparent;
     qreal m_radius = 0;
 };
