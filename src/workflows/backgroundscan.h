@@ -21,15 +21,15 @@ namespace BackgroundScan {
 using Progress = std::function<void(int index, int total)>;
 
 template <typename Result> struct Steps {
-    std::function<void(int count)> listed;                                   // main thread
-    std::function<Result(const QStringList &files, const Progress &)> plan;  // worker thread
-    std::function<void(int index, int total)> progress;                      // main thread
-    std::function<void(Result result)> finished;                             // main thread
+    std::function<void(int count)> listed; // main thread
+    std::function<Result(const QStringList& files, const Progress&)> plan; // worker thread
+    std::function<void(int index, int total)> progress; // main thread
+    std::function<void(Result result)> finished; // main thread
 };
 
 namespace detail {
 // Runs fn on the main thread later, only if owner still exists then.
-inline void post(const QPointer<QObject> &owner, std::function<void()> fn)
+inline void post(const QPointer<QObject>& owner, std::function<void()> fn)
 {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
@@ -42,7 +42,7 @@ inline void post(const QPointer<QObject> &owner, std::function<void()> fn)
 } // namespace detail
 
 // Starts the scan of folder for owner and returns at once.
-template <typename Result> void start(QObject *owner, const QString &folder, Steps<Result> steps)
+template <typename Result> void start(QObject* owner, const QString& folder, Steps<Result> steps)
 {
     QPointer<QObject> guard(owner);
     auto shared = std::make_shared<Steps<Result>>(std::move(steps));

@@ -8,7 +8,7 @@
 
 namespace TestTree {
 
-QString write(const QString &root, const QString &relativePath, const QByteArray &bytes)
+QString write(const QString& root, const QString& relativePath, const QByteArray& bytes)
 {
     const QString path = QDir(root).filePath(relativePath);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -19,14 +19,14 @@ QString write(const QString &root, const QString &relativePath, const QByteArray
     return path;
 }
 
-QString fixturePath(const QString &fixtureName)
+QString fixturePath(const QString& fixtureName)
 {
     const QByteArray dir = qgetenv("TESSARIN_FIXTURES");
     const QString base = dir.isEmpty() ? QStringLiteral(TESSARIN_FIXTURES_DIR) : QString::fromLocal8Bit(dir);
     return QDir(base).filePath(fixtureName);
 }
 
-QString copyFixture(const QString &fixtureName, const QString &root, const QString &relativePath)
+QString copyFixture(const QString& fixtureName, const QString& root, const QString& relativePath)
 {
     QFile fixture(fixturePath(fixtureName));
     if (!fixture.open(QIODevice::ReadOnly))
@@ -34,7 +34,7 @@ QString copyFixture(const QString &fixtureName, const QString &root, const QStri
     return write(root, relativePath, fixture.readAll());
 }
 
-QStringList relativeFiles(const QString &root)
+QStringList relativeFiles(const QString& root)
 {
     QStringList out;
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
@@ -44,10 +44,10 @@ QStringList relativeFiles(const QString &root)
     return out;
 }
 
-QMap<QByteArray, int> contentCounts(const QString &root)
+QMap<QByteArray, int> contentCounts(const QString& root)
 {
     QMap<QByteArray, int> counts;
-    for (const QString &relative : relativeFiles(root)) {
+    for (const QString& relative : relativeFiles(root)) {
         QFile file(QDir(root).filePath(relative));
         if (file.open(QIODevice::ReadOnly))
             ++counts[file.readAll()];

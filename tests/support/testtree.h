@@ -9,18 +9,18 @@
 namespace TestTree {
 
 // Writes the bytes to root/relativePath, creating folders on the way; returns the absolute path.
-QString write(const QString &root, const QString &relativePath, const QByteArray &bytes);
+QString write(const QString& root, const QString& relativePath, const QByteArray& bytes);
 
 // Copies a committed fixture (tests/fixtures/<name>) to root/relativePath; returns the absolute path.
-QString copyFixture(const QString &fixtureName, const QString &root, const QString &relativePath);
+QString copyFixture(const QString& fixtureName, const QString& root, const QString& relativePath);
 
 // The absolute path of a committed fixture.
-QString fixturePath(const QString &fixtureName);
+QString fixturePath(const QString& fixtureName);
 
 // Every regular file below root, as paths relative to root, sorted.
-QStringList relativeFiles(const QString &root);
+QStringList relativeFiles(const QString& root);
 
 // How many files below root hold each content (a multiset of file contents).
-QMap<QByteArray, int> contentCounts(const QString &root);
+QMap<QByteArray, int> contentCounts(const QString& root);
 
 } // namespace TestTree
