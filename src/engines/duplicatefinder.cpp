@@ -8,8 +8,10 @@
 #include <QHash>
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <openssl/evp.h>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace DuplicateFinder {
@@ -75,10 +77,35 @@ private:
     std::unique_ptr<char[]> m_buffer;
 };
 
-// The groups among files of one size that share a digest, each confirmed byte by byte.
-void groupSameDigest(const QList<QStringList>& sameDigest, qint64 fileSize, QList<Group>& groups)
+// The files of one size, in list order, with their digests as they are made.
+struct SizeBatch {
+    qint64 size = 0;
+    QStringList paths;
+    std::vector<std::optional<QByteArray>> digests;
+    int unhashed = 0;
+    QList<Group> groups;
+};
+
+// The groups of one size whose files share a digest, each confirmed byte by byte against its keeper.
+QList<Group> groupBatch(const SizeBatch& batch)
 {
-    for (const QStringList& paths : sameDigest) {
+    // Files by digest, each list and the lists themselves in the order of the batch.
+    QHash<QByteArray, qsizetype> digestSlot;
+    QList<QStringList> sameDigest;
+    for (size_t i = 0; i < batch.digests.size(); ++i) {
+        const std::optional<QByteArray>& digest = batch.digests[i];
+        if (!digest)
+            continue;
+        auto slot = digestSlot.find(*digest);
+        if (slot == digestSlot.end()) {
+            slot = digestSlot.insert(*digest, sameDigest.size());
+            sameDigest.append(QStringList());
+        }
+        sameDigest[*slot].append(batch.paths[qsizetype(i)]);
+    }
+
+    QList<Group> groups;
+    for (const QStringList& paths : std::as_const(sameDigest)) {
         if (paths.size() < 2)
             continue;
         std::vector<KeeperKey> keys;
@@ -96,64 +123,114 @@ void groupSameDigest(const QList<QStringList>& sameDigest, qint64 fileSize, QLis
         if (group.duplicates.isEmpty())
             continue;
         group.id = QUuid::createUuid();
-        group.fileSize = fileSize;
+        group.fileSize = batch.size;
         groups.append(group);
     }
+    return groups;
 }
+
+// Hands out the candidates one at a time, announcing each before it is handed out, and has the
+// worker that hashes the last file of a size form that size's groups while its files are cached.
+class HashPass {
+public:
+    HashPass(std::vector<SizeBatch>& batches, const Progress& progress)
+        : m_batches(batches)
+        , m_progress(progress)
+    {
+        for (size_t b = 0; b < m_batches.size(); ++b) {
+            for (qsizetype i = 0; i < m_batches[b].paths.size(); ++i)
+                m_candidates.push_back({ b, size_t(i) });
+        }
+    }
+
+    // Runs on as many threads as call it, until every candidate is hashed and grouped.
+    void work()
+    {
+        FileHasher hasher;
+        for (;;) {
+            Candidate candidate;
+            {
+                const std::lock_guard lock(m_mutex);
+                if (m_next == m_candidates.size())
+                    return;
+                candidate = m_candidates[m_next++];
+                // Under the lock, so that the calls run from 1 to the total in order.
+                if (m_progress)
+                    m_progress(int(m_next), int(m_candidates.size()));
+            }
+            SizeBatch& batch = m_batches[candidate.batch];
+            batch.digests[candidate.file] = hasher.digest(batch.paths[qsizetype(candidate.file)]);
+            bool last = false;
+            {
+                const std::lock_guard lock(m_mutex);
+                last = --batch.unhashed == 0;
+            }
+            if (last)
+                batch.groups = groupBatch(batch);
+        }
+    }
+
+private:
+    struct Candidate {
+        size_t batch = 0;
+        size_t file = 0;
+    };
+
+    std::vector<SizeBatch>& m_batches;
+    const Progress& m_progress;
+    std::vector<Candidate> m_candidates;
+    std::mutex m_mutex;
+    size_t m_next = 0;
+};
 
 } // namespace
 
 QList<Group> findDuplicates(const QStringList& files, const Progress& progress)
 {
     // Size pass: only regular files with at least one byte have a size that counts.
-    QList<qint64> sizeOrder;
-    QHash<qint64, QStringList> bySize;
+    QHash<qint64, qsizetype> batchOfSize;
+    std::vector<SizeBatch> sizes;
     for (const QString& path : files) {
         const auto info = FileServices::itemInfo(path);
         if (!info || !info->isRegularFile || info->fileSize <= 0)
             continue;
-        auto it = bySize.find(info->fileSize);
-        if (it == bySize.end()) {
-            sizeOrder.append(info->fileSize);
-            it = bySize.insert(info->fileSize, {});
+        auto it = batchOfSize.find(info->fileSize);
+        if (it == batchOfSize.end()) {
+            it = batchOfSize.insert(info->fileSize, qsizetype(sizes.size()));
+            sizes.push_back({});
+            sizes.back().size = info->fileSize;
         }
-        it->append(path);
+        sizes[size_t(*it)].paths.append(path);
     }
 
+    // Candidates: the files that share their size with another.
+    std::vector<SizeBatch> batches;
     int total = 0;
-    for (const QStringList& paths : std::as_const(bySize)) {
-        if (paths.size() >= 2)
-            total += int(paths.size());
+    for (SizeBatch& batch : sizes) {
+        if (batch.paths.size() < 2)
+            continue;
+        batch.digests.resize(size_t(batch.paths.size()));
+        batch.unhashed = int(batch.paths.size());
+        total += batch.unhashed;
+        batches.push_back(std::move(batch));
     }
     if (total == 0)
         return {};
 
-    QList<Group> groups;
-    FileHasher hasher;
-    int index = 0;
-    for (const qint64 size : std::as_const(sizeOrder)) {
-        const QStringList& paths = bySize.value(size);
-        if (paths.size() < 2)
-            continue;
-        QHash<QByteArray, qsizetype> digestSlot;
-        QList<QStringList> sameDigest;
-        for (const QString& path : paths) {
-            ++index;
-            if (progress)
-                progress(index, total);
-            const auto digest = hasher.digest(path);
-            if (!digest)
-                continue;
-            auto slot = digestSlot.find(*digest);
-            if (slot == digestSlot.end()) {
-                slot = digestSlot.insert(*digest, sameDigest.size());
-                sameDigest.append(QStringList());
-            }
-            sameDigest[*slot].append(path);
-        }
-        groupSameDigest(sameDigest, size, groups);
-    }
+    // Two files are hashed at a time where there are two cores; the progress calls, the groups
+    // and the keepers are the same as with one.
+    HashPass pass(batches, progress);
+    const int helpers = std::min({ int(std::thread::hardware_concurrency()), 2, total }) - 1;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers; ++i)
+        threads.emplace_back([&pass] { pass.work(); });
+    pass.work();
+    for (std::thread& thread : threads)
+        thread.join();
 
+    QList<Group> groups;
+    for (const SizeBatch& batch : batches)
+        groups += batch.groups;
     std::stable_sort(groups.begin(), groups.end(),
         [](const Group& a, const Group& b) { return localizedStandardLess(a.keeper, b.keeper); });
     return groups;

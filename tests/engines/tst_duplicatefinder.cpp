@@ -61,6 +61,7 @@ private slots:
     void nothingToCompare();
     void threeOfOneSizeTwoIdentical();
     void unopenableCandidateStillCounted();
+    void progressInOrderOverManySizes();
     void groupsSortedByKeeper();
     void groupsAreFresh();
     void linkAndTargetNeverGrouped();
@@ -184,6 +185,29 @@ void TestDuplicateFinder::unopenableCandidateStillCounted()
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups[0].keeper, files[0]);
     QCOMPARE(groups[0].duplicates, QStringList { files[2] });
+}
+
+void TestDuplicateFinder::progressInOrderOverManySizes()
+{
+    // Files are hashed two at a time; the announcements must still run 1..total in order.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    const QByteArray audio = fixtureBytes(mp3Fixture);
+    for (int size = 0; size < 12; ++size) {
+        for (int copy = 0; copy < 3; ++copy)
+            files << TestTree::write(
+                dir.path(), u"Size %1/Copy %2.mp3"_s.arg(size).arg(copy), audio.left(audio.size() - size));
+    }
+    ProgressLog log;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(files, log.callback());
+    QList<QPair<int, int>> expected;
+    for (int index = 1; index <= 36; ++index)
+        expected.append({ index, 36 });
+    QCOMPARE(log.calls, expected);
+    QCOMPARE(groups.size(), 12);
+    for (const Group& group : groups)
+        QCOMPARE(group.duplicates.size(), 2);
 }
 
 void TestDuplicateFinder::groupsSortedByKeeper()
