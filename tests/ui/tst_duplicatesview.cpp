@@ -29,6 +29,7 @@ private slots:
     void init();
     void cleanup();
     void findNeedsAFolder();
+    void keyboardReachesAndPressesTheButtons();
     void scanShowsTheGroups();
     void togglesFollowTheSelection();
     void uncheckAllDisablesTheConfirmation();
@@ -94,6 +95,21 @@ void TestDuplicatesView::findNeedsAFolder()
     click(m_page->folderRow()->button());
     QVERIFY(m_page->findButton()->isEnabled());
     QCOMPARE(m_page->findButton()->opacity(), 1.0);
+}
+
+void TestDuplicatesView::keyboardReachesAndPressesTheButtons()
+{
+    QAbstractButton* folderButton = m_page->folderRow()->button();
+    folderButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(folderButton, Qt::Key_Return);
+    QTRY_COMPARE(m_page->model()->folder(), m_root);
+
+    // The next control is the search button; Enter presses it.
+    QTest::keyClick(folderButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_page->findButton()));
+    QTest::keyClick(m_page->findButton(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_VERIFY(m_page->model()->isScanning() || m_page->model()->scanned());
+    QTRY_VERIFY_WITH_TIMEOUT(m_page->model()->scanned(), 20000);
 }
 
 void TestDuplicatesView::scanShowsTheGroups()

@@ -179,10 +179,10 @@ void TestRenameView::keyboardTogglesAndPresses()
     QCOMPARE(m_page->model()->selectedIDs().size(), 1);
     QVERIFY(!m_page->model()->selectedIDs().contains(m_page->model()->plans().at(1).id));
 
-    // Tab leads from the list to the confirm button, and Space presses it.
+    // Tab leads from the list to the confirm button, and Return presses it.
     QTest::keyClick(list, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(review->confirmButton()));
-    QTest::keyClick(review->confirmButton(), Qt::Key_Space);
+    QTest::keyClick(review->confirmButton(), Qt::Key_Return);
     QTRY_VERIFY(!m_page->model()->scanned());
     QVERIFY(QFile::exists(m_root + QStringLiteral("/a/Tagged Title - Tagged Artist.mp3")));
     QVERIFY(QFile::exists(m_root + QStringLiteral("/b/two.flac")));

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -174,4 +175,10 @@ void DuplicatesView::redraw()
     m_banner->setMessage(message);
     m_banner->setBannerStyle(m_model->resultStyle());
     m_failures->setLines(m_model->failures());
+}
+
+void DuplicatesView::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressFocusedButton(this, event))
+        FeaturePage::keyPressEvent(event);
 }

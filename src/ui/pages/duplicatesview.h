@@ -48,6 +48,9 @@ public:
     ResultBanner* banner() const { return m_banner; }
     FailureList* failureList() const { return m_failures; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void redraw();
     void redrawGroups();

@@ -7,8 +7,11 @@
 #include "ui/textstyle.h"
 #include "workflows/wording.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -31,6 +34,19 @@ void setButtonAvailable(StyledButton* button, bool available)
 {
     button->setEnabled(available);
     button->setOpacity(available ? 1.0 : 0.4);
+}
+
+bool pressFocusedButton(QWidget* page, QKeyEvent* event)
+{
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || !page->isAncestorOf(button) || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->animateClick();
+    event->accept();
+    return true;
 }
 
 QLabel* makeHint(const QString& text, QWidget* parent)

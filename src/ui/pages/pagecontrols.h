@@ -8,6 +8,7 @@
 #include <utility>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QVBoxLayout;
 class StyledButton;
@@ -20,6 +21,9 @@ StyledButton* makeConfirmButton(QWidget* parent = nullptr);
 StyledButton* makeCancelButton(QWidget* parent = nullptr);
 // Enables the button and draws it at full opacity, or disables it and draws it at 0.4.
 void setButtonAvailable(StyledButton* button, bool available);
+
+// Presses the page's focused button when the key is Return or Enter, as Space does; true when it did.
+bool pressFocusedButton(QWidget* page, QKeyEvent* event);
 
 // An explanatory line under a control: 11 pixels, muted, wrapped.
 QLabel* makeHint(const QString& text, QWidget* parent = nullptr);

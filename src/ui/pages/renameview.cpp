@@ -10,6 +10,7 @@
 #include "workflows/renameviewmodel.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -123,4 +124,10 @@ void RenameView::redrawOptions()
     }
     m_smartExplanation->setVisible(m_model->source() == MetadataSource::filenameSmart);
     m_formatMenu->setCurrentIndex(int(allCases<NameFormat>().indexOf(m_model->format())));
+}
+
+void RenameView::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressFocusedButton(this, event))
+        FeaturePage::keyPressEvent(event);
 }

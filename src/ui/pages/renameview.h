@@ -34,6 +34,9 @@ public:
     // The explanation shown for the cleaning source.
     static QString smartExplanationText();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void redrawOptions();
 

@@ -10,6 +10,7 @@
 #include "workflows/restructureviewmodel.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -133,4 +134,10 @@ void RestructureView::redrawOptions()
     }
     m_structureMenu->setCurrentIndex(int(allCases<FolderStructure>().indexOf(m_model->structure())));
     m_example->setText(exampleText(m_model->structure()));
+}
+
+void RestructureView::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressFocusedButton(this, event))
+        FeaturePage::keyPressEvent(event);
 }

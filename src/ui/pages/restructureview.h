@@ -34,6 +34,9 @@ public:
     // The example path shown for a folder structure.
     static QString exampleText(FolderStructure structure);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void redrawOptions();
 
