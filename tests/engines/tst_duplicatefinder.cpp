@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <sys/stat.h>
 
 using DuplicateFinder::Group;
 using namespace Qt::StringLiterals;
@@ -118,7 +119,8 @@ void TestDuplicateFinder::keeperRule()
 
 void TestDuplicateFinder::nothingToCompare_data()
 {
-    // Relative path -> contents; every row must give no group and no progress call.
+    // Relative path -> contents; every row must give no group and no progress call. A path that
+    // begins with "gone" is removed again, "fifo" becomes a named pipe and "folder" a folder.
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QList<QByteArray>>("contents");
 
@@ -129,6 +131,9 @@ void TestDuplicateFinder::nothingToCompare_data()
         << QStringList { u"a.mp3"_s, u"b.mp3"_s, u"Sub/c.mp3"_s } << QList<QByteArray> { {}, {}, {} };
     QTest::newRow("a path that does not exist")
         << QStringList { u"a.mp3"_s, u"gone.mp3"_s } << QList<QByteArray> { fixtureBytes(mp3Fixture), {} };
+    // Opening a pipe would wait for a writer for ever; two folders have the same size.
+    QTest::newRow("pipes and folders handed over are not read") << QStringList { u"fifo a.mp3"_s, u"fifo b.mp3"_s,
+        u"folder a.mp3"_s, u"folder b.mp3"_s } << QList<QByteArray> { {}, {}, {}, {} };
 }
 
 void TestDuplicateFinder::nothingToCompare()
@@ -140,8 +145,12 @@ void TestDuplicateFinder::nothingToCompare()
     QVERIFY(dir.isValid());
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString path = TestTree::write(dir.path(), paths[i], contents[i]);
-        if (paths[i].startsWith(u"gone"))
+        if (paths[i].startsWith(u"gone") || paths[i].startsWith(u"fifo") || paths[i].startsWith(u"folder"))
             QVERIFY(QFile::remove(path));
+        if (paths[i].startsWith(u"fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (paths[i].startsWith(u"folder"))
+            QVERIFY(QDir().mkdir(path));
     }
     ProgressLog log;
     QVERIFY(DuplicateFinder::findDuplicates(absolute(dir.path(), paths), log.callback()).isEmpty());
