@@ -1,6 +1,8 @@
 #include "workflows/restructureviewmodel.h"
 
 #include "workflows/backgroundscan.h"
+#include "workflows/planselection.h"
+#include "workflows/scantexts.h"
 #include "workflows/wording.h"
 
 #include <memory>
@@ -118,7 +120,7 @@ void RestructureViewModel::scan()
         return;
     reset();
     setIsScanning(true);
-    setProgressText(QStringLiteral("Scanning folder…"));
+    setProgressText(ScanTexts::scanning());
 
     // The scan works with the options as they are now, whatever the user changes meanwhile.
     const QString root = m_folder;
@@ -127,22 +129,15 @@ void RestructureViewModel::scan()
     const auto csv = std::make_shared<const std::optional<ExportifyCSV>>(m_csv);
 
     BackgroundScan::Steps<RestructureEngine::BuildResult> steps;
-    steps.listed
-        = [this](int count) { setProgressText(QStringLiteral("Found %1 audio files. Reading metadata…").arg(count)); };
+    steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
     steps.plan = [root, source, structure, csv](const QStringList& files, const BackgroundScan::Progress& progress) {
         const ExportifyCSV* table = csv->has_value() ? &csv->value() : nullptr;
         return RestructureEngine::buildPlans(root, files, source, table, structure, progress);
     };
-    steps.progress = [this](int index, int total) {
-        setProgressText(QStringLiteral("Analyzing %1 of %2…").arg(index).arg(total));
-    };
+    steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
     steps.finished = [this](RestructureEngine::BuildResult result) {
-        QSet<QUuid> all;
-        all.reserve(result.plans.size());
-        for (const RestructureEngine::Plan& plan : std::as_const(result.plans))
-            all.insert(plan.id);
         setPlans(result.plans);
-        setSelectedIDs(all);
+        setSelectedIDs(PlanSelection::idsOf(result.plans));
         setSkipped(result.skipped);
         setScanned(true);
         setIsScanning(false);
@@ -154,22 +149,13 @@ void RestructureViewModel::applySelected()
 {
     if (m_folder.isEmpty())
         return;
-    QList<RestructureEngine::Plan> chosen;
-    for (const RestructureEngine::Plan& plan : std::as_const(m_plans)) {
-        if (m_selectedIDs.contains(plan.id))
-            chosen.append(plan);
-    }
+    QList<RestructureEngine::Plan> chosen = PlanSelection::chosen(m_plans, m_selectedIDs);
     if (chosen.isEmpty())
         return;
 
     const RestructureEngine::ApplyResult counts = RestructureEngine::apply(chosen, m_folder);
 
-    QList<RestructureEngine::Plan> failed;
-    for (const RestructureEngine::Plan& plan : std::as_const(chosen)) {
-        if (plan.status.isFailed())
-            failed.append(plan);
-    }
-    setPlans(failed);
+    setPlans(PlanSelection::failedOnly(chosen));
     setResultMessage(resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount));
     setResultStyle(counts.failedCount > 0 ? ResultStyle::warning : ResultStyle::success);
     setScanned(false);
@@ -177,19 +163,12 @@ void RestructureViewModel::applySelected()
 
 void RestructureViewModel::toggle(const QUuid& id)
 {
-    QSet<QUuid> selection = m_selectedIDs;
-    if (!selection.remove(id))
-        selection.insert(id);
-    setSelectedIDs(selection);
+    setSelectedIDs(PlanSelection::toggled(m_selectedIDs, id));
 }
 
 void RestructureViewModel::selectAll()
 {
-    QSet<QUuid> all;
-    all.reserve(m_plans.size());
-    for (const RestructureEngine::Plan& plan : std::as_const(m_plans))
-        all.insert(plan.id);
-    setSelectedIDs(all);
+    setSelectedIDs(PlanSelection::idsOf(m_plans));
 }
 
 QString RestructureViewModel::resultMessageFor(int movedCount, int removedCount, int failedCount)
