@@ -15,7 +15,7 @@ echo "== build (g++, warnings are errors)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIN_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
 echo "== tests"
-ctest --test-dir build/test --output-on-failure -j"$jobs"
+ctest --test-dir build/test --output-on-failure -j"$jobs" | tee build/test/ctest.log
 
 echo "== build (clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzzers)"
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTESSARIN_SANITIZE=ON \
@@ -25,11 +25,11 @@ echo "== tests under sanitizers"
 # Leaks inside fontconfig and GLib's one-time set-up are not ours.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+ctest --test-dir build/sanitize --output-on-failure -j"$jobs" | tee build/sanitize/ctest.log
 
 echo "== fuzzers"
 for fuzzer in build/sanitize/tests/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
   corpus="build/sanitize/corpus/$name"
   mkdir -p "$corpus"
@@ -38,4 +38,7 @@ for fuzzer in build/sanitize/tests/fuzz/fuzz_*; do
   echo "-- $name (60 s)"
   "$fuzzer" -max_total_time=60 -max_len=65536 -rss_limit_mb=2048 -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
 done
+plain=$(grep -oE 'out of [0-9]+' build/test/ctest.log | grep -oE '[0-9]+$')
+sanitized=$(grep -oE 'out of [0-9]+' build/sanitize/ctest.log | grep -oE '[0-9]+$')
 echo "== all checks passed"
+echo "tests: $((plain + sanitized)) passed, 0 failed"
