@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <optional>
 #include <thread>
@@ -146,6 +147,21 @@ public:
     // Runs on as many threads as call it, until every candidate is hashed and grouped.
     void work()
     {
+        hashAll();
+        // OpenSSL keeps per-thread state (its error queue) that it frees when the thread ends.
+        // The caller may be a pool thread that is still ending while the process exits, after
+        // the library's own clean-up has run; then the state would never be freed. Free it now.
+        OPENSSL_thread_stop();
+    }
+
+private:
+    struct Candidate {
+        size_t batch = 0;
+        size_t file = 0;
+    };
+
+    void hashAll()
+    {
         FileHasher hasher;
         for (;;) {
             Candidate candidate;
@@ -169,12 +185,6 @@ public:
                 batch.groups = groupBatch(batch);
         }
     }
-
-private:
-    struct Candidate {
-        size_t batch = 0;
-        size_t file = 0;
-    };
 
     std::vector<SizeBatch>& m_batches;
     const Progress& m_progress;
