@@ -6,20 +6,13 @@
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/planreviewbinding.h"
 #include "ui/pages/rowlooks.h"
+#include "ui/pages/sourceoptionsbinding.h"
 #include "ui/palette.h"
 #include "workflows/renameviewmodel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSignalBlocker>
-
-namespace {
-std::optional<QString> optionalText(const QString& text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-} // namespace
 
 RenameView::RenameView(QWidget* parent)
     : FeaturePage(Feature::rename, parent)
@@ -58,36 +51,17 @@ RenameView::RenameView(QWidget* parent)
 
     RenameViewModel* model = m_model;
 
-    // The user's choices go to the model.
-    connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
-        model->setFolder(folder);
-        model->reset();
-    });
-    connect(m_sourcePicker, &MetadataSourcePicker::selectionChanged, model, &RenameViewModel::setSource);
-    connect(m_sourcePicker, &MetadataSourcePicker::csvURLChanged, model,
-        [model](const std::optional<QString>& url) { model->setCsvURL(url.value_or(QString())); });
-    connect(
-        m_sourcePicker, &MetadataSourcePicker::csvChanged, model, [this] { m_model->setCsv(m_sourcePicker->csv()); });
-    connect(m_sourcePicker, &MetadataSourcePicker::csvErrorChanged, model,
-        [model](const std::optional<QString>& error) { model->setCsvError(error.value_or(QString())); });
+    // Folder and source of the song data; the name format menu below.
+    bindSourceOptions(m_folderRow, m_sourcePicker, model);
     connect(m_formatMenu, &OptionMenu::chosen, model, [model](int index) {
         const QList<NameFormat> formats = allCases<NameFormat>();
         if (index >= 0 && index < formats.size())
             model->setFormat(formats.at(index));
     });
-
-    // A new source, CSV file or name format makes the last scan's outcome stale.
-    onValueChange(
-        model, &RenameViewModel::sourceChanged, this, [model] { return model->source(); }, [model] { model->reset(); });
-    onValueChange(
-        model, &RenameViewModel::csvURLChanged, this, [model] { return model->csvURL(); }, [model] { model->reset(); });
+    // A new name format makes the last scan's outcome stale.
     onValueChange(
         model, &RenameViewModel::formatChanged, this, [model] { return model->format(); }, [model] { model->reset(); });
-
-    // The page redraws from the model.
-    for (const auto signal :
-        { &RenameViewModel::folderChanged, &RenameViewModel::sourceChanged, &RenameViewModel::formatChanged,
-            &RenameViewModel::csvURLChanged, &RenameViewModel::csvChanged, &RenameViewModel::csvErrorChanged })
+    for (const auto signal : { &RenameViewModel::sourceChanged, &RenameViewModel::formatChanged })
         connect(model, signal, this, &RenameView::redrawOptions);
     bindPlanReview(m_review, model, [](const RenameEngine::Plan& plan) { return plan.newName; });
     redrawOptions();
@@ -113,15 +87,6 @@ QString RenameView::smartExplanationText()
 
 void RenameView::redrawOptions()
 {
-    m_folderRow->setFolder(optionalText(m_model->folder()));
-    {
-        // The picker reports only the user's own changes back to the model.
-        const QSignalBlocker quiet(m_sourcePicker);
-        m_sourcePicker->setSelection(m_model->source());
-        m_sourcePicker->setCsvURL(optionalText(m_model->csvURL()));
-        m_sourcePicker->setCsv(m_model->csv());
-        m_sourcePicker->setCsvError(optionalText(m_model->csvError()));
-    }
     m_smartExplanation->setVisible(m_model->source() == MetadataSource::filenameSmart);
     m_formatMenu->setCurrentIndex(int(allCases<NameFormat>().indexOf(m_model->format())));
 }

@@ -6,20 +6,13 @@
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/planreviewbinding.h"
 #include "ui/pages/rowlooks.h"
+#include "ui/pages/sourceoptionsbinding.h"
 #include "ui/palette.h"
 #include "workflows/restructureviewmodel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSignalBlocker>
-
-namespace {
-std::optional<QString> optionalText(const QString& text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-} // namespace
 
 RestructureView::RestructureView(QWidget* parent)
     : FeaturePage(Feature::restructure, parent)
@@ -58,40 +51,18 @@ RestructureView::RestructureView(QWidget* parent)
 
     RestructureViewModel* model = m_model;
 
-    // The user's choices go to the model.
-    connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
-        model->setFolder(folder);
-        model->reset();
-    });
-    connect(m_sourcePicker, &MetadataSourcePicker::selectionChanged, model, &RestructureViewModel::setSource);
-    connect(m_sourcePicker, &MetadataSourcePicker::csvURLChanged, model,
-        [model](const std::optional<QString>& url) { model->setCsvURL(url.value_or(QString())); });
-    connect(
-        m_sourcePicker, &MetadataSourcePicker::csvChanged, model, [this] { m_model->setCsv(m_sourcePicker->csv()); });
-    connect(m_sourcePicker, &MetadataSourcePicker::csvErrorChanged, model,
-        [model](const std::optional<QString>& error) { model->setCsvError(error.value_or(QString())); });
+    // Folder and source of the song data; the structure menu below.
+    bindSourceOptions(m_folderRow, m_sourcePicker, model);
     connect(m_structureMenu, &OptionMenu::chosen, model, [model](int index) {
         const QList<FolderStructure> structures = allCases<FolderStructure>();
         if (index >= 0 && index < structures.size())
             model->setStructure(structures.at(index));
     });
-
-    // A new source, CSV file or structure makes the last scan's outcome stale.
-    onValueChange(
-        model, &RestructureViewModel::sourceChanged, this, [model] { return model->source(); },
-        [model] { model->reset(); });
-    onValueChange(
-        model, &RestructureViewModel::csvURLChanged, this, [model] { return model->csvURL(); },
-        [model] { model->reset(); });
+    // A new structure makes the last scan's outcome stale.
     onValueChange(
         model, &RestructureViewModel::structureChanged, this, [model] { return model->structure(); },
         [model] { model->reset(); });
-
-    // The page redraws from the model.
-    for (const auto signal : { &RestructureViewModel::folderChanged, &RestructureViewModel::sourceChanged,
-             &RestructureViewModel::structureChanged, &RestructureViewModel::csvURLChanged,
-             &RestructureViewModel::csvChanged, &RestructureViewModel::csvErrorChanged })
-        connect(model, signal, this, &RestructureView::redrawOptions);
+    connect(model, &RestructureViewModel::structureChanged, this, &RestructureView::redrawOptions);
     bindPlanReview(m_review, model, [](const RestructureEngine::Plan& plan) { return plan.relativeFolder; });
     redrawOptions();
 }
@@ -123,15 +94,6 @@ QString RestructureView::exampleText(FolderStructure structure)
 
 void RestructureView::redrawOptions()
 {
-    m_folderRow->setFolder(optionalText(m_model->folder()));
-    {
-        // The picker reports only the user's own changes back to the model.
-        const QSignalBlocker quiet(m_sourcePicker);
-        m_sourcePicker->setSelection(m_model->source());
-        m_sourcePicker->setCsvURL(optionalText(m_model->csvURL()));
-        m_sourcePicker->setCsv(m_model->csv());
-        m_sourcePicker->setCsvError(optionalText(m_model->csvError()));
-    }
     m_structureMenu->setCurrentIndex(int(allCases<FolderStructure>().indexOf(m_model->structure())));
     m_example->setText(exampleText(m_model->structure()));
 }

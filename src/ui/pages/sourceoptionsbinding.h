@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/components/folderpickerrow.h"
+#include "ui/components/metadatasourcepicker.h"
+#include "ui/pages/pagecontrols.h"
+
+#include <QObject>
+#include <QSignalBlocker>
+#include <QString>
+#include <optional>
+
+// Connects a page's folder row and metadata source picker to a rename or restructure workflow
+// model: the user's choices become the model's fields, a new folder, source or CSV file drops the
+// last scan's outcome, and both controls redraw from the model's fields whenever one changes.
+template <typename Model> void bindSourceOptions(FolderPickerRow* folderRow, MetadataSourcePicker* picker, Model* model)
+{
+    const auto optionalText
+        = [](const QString& text) { return text.isEmpty() ? std::nullopt : std::optional<QString>(text); };
+
+    QObject::connect(folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
+        model->setFolder(folder);
+        model->reset();
+    });
+    QObject::connect(picker, &MetadataSourcePicker::selectionChanged, model, &Model::setSource);
+    QObject::connect(picker, &MetadataSourcePicker::csvURLChanged, model,
+        [model](const std::optional<QString>& url) { model->setCsvURL(url.value_or(QString())); });
+    QObject::connect(
+        picker, &MetadataSourcePicker::csvChanged, model, [model, picker] { model->setCsv(picker->csv()); });
+    QObject::connect(picker, &MetadataSourcePicker::csvErrorChanged, model,
+        [model](const std::optional<QString>& error) { model->setCsvError(error.value_or(QString())); });
+
+    onValueChange(
+        model, &Model::sourceChanged, model, [model] { return model->source(); }, [model] { model->reset(); });
+    onValueChange(
+        model, &Model::csvURLChanged, model, [model] { return model->csvURL(); }, [model] { model->reset(); });
+
+    const auto redraw = [folderRow, picker, model, optionalText] {
+        folderRow->setFolder(optionalText(model->folder()));
+        // The picker reports only the user's own changes back to the model.
+        const QSignalBlocker quiet(picker);
+        picker->setSelection(model->source());
+        picker->setCsvURL(optionalText(model->csvURL()));
+        picker->setCsv(model->csv());
+        picker->setCsvError(optionalText(model->csvError()));
+    };
+    for (const auto signal : { &Model::folderChanged, &Model::sourceChanged, &Model::csvURLChanged, &Model::csvChanged,
+             &Model::csvErrorChanged })
+        QObject::connect(model, signal, picker, redraw);
+    redraw();
+}
