@@ -19,23 +19,6 @@ constexpr int checkWidth = 20;
 constexpr qreal radius = 10;
 constexpr qreal excludedOpacity = 0.5;
 
-int pixmapWidth(const QPixmap& pixmap)
-{
-    return qRound(pixmap.width() / pixmap.devicePixelRatio());
-}
-int pixmapHeight(const QPixmap& pixmap)
-{
-    return qRound(pixmap.height() / pixmap.devicePixelRatio());
-}
-
-void drawCentred(QPainter* painter, const QRect& box, const QPixmap& pixmap)
-{
-    const QSize size(pixmapWidth(pixmap), pixmapHeight(pixmap));
-    painter->drawPixmap(
-        QRect(QPoint(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2), size),
-        pixmap);
-}
-
 GroupListModel::Kind kindOf(const QModelIndex& index)
 {
     return GroupListModel::Kind(index.data(GroupListModel::KindRole).toInt());

@@ -13,23 +13,6 @@ constexpr int insetY = 6;
 constexpr int spacing = 8;
 constexpr int checkWidth = 20;
 constexpr qreal excludedOpacity = 0.45;
-
-int pixmapWidth(const QPixmap& pixmap)
-{
-    return qRound(pixmap.width() / pixmap.devicePixelRatio());
-}
-int pixmapHeight(const QPixmap& pixmap)
-{
-    return qRound(pixmap.height() / pixmap.devicePixelRatio());
-}
-
-void drawCentred(QPainter* painter, const QRect& box, const QPixmap& pixmap)
-{
-    const QSize size(pixmapWidth(pixmap), pixmapHeight(pixmap));
-    painter->drawPixmap(
-        QRect(QPoint(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2), size),
-        pixmap);
-}
 } // namespace
 
 PlanRowDelegate::PlanRowDelegate(PlanRowLook look, QObject* parent)

@@ -19,6 +19,24 @@ QRect ToggleRowDelegate::checkBoxArea(const QRect&, const QModelIndex&) const
     return {};
 }
 
+int ToggleRowDelegate::pixmapWidth(const QPixmap& pixmap)
+{
+    return qRound(pixmap.width() / pixmap.devicePixelRatio());
+}
+
+int ToggleRowDelegate::pixmapHeight(const QPixmap& pixmap)
+{
+    return qRound(pixmap.height() / pixmap.devicePixelRatio());
+}
+
+void ToggleRowDelegate::drawCentred(QPainter* painter, const QRect& box, const QPixmap& pixmap)
+{
+    const QSize size(pixmapWidth(pixmap), pixmapHeight(pixmap));
+    painter->drawPixmap(
+        QRect(QPoint(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2), size),
+        pixmap);
+}
+
 QString ToggleRowDelegate::checkBoxToolTip(const QModelIndex&) const
 {
     return {};

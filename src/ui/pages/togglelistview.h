@@ -2,6 +2,7 @@
 
 #include <QListView>
 #include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 // A row delegate that tells which part of a row reacts to clicks and where its check box is.
@@ -19,6 +20,13 @@ public:
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
+
+protected:
+    // A pixmap's size in layout pixels, whatever its device pixel ratio.
+    static int pixmapWidth(const QPixmap& pixmap);
+    static int pixmapHeight(const QPixmap& pixmap);
+    // Draws the pixmap at its own size in the middle of the box.
+    static void drawCentred(QPainter* painter, const QRect& box, const QPixmap& pixmap);
 };
 
 // A list whose rows are switched on and off: one click anywhere in a row's toggle area, or Space
