@@ -1,5 +1,6 @@
 #include "ui/textstyle.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 void styleText(QWidget* widget, const QFont& font, const QColor& color)
@@ -25,4 +26,18 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, Q
     label->setTextFormat(Qt::PlainText);
     styleText(label, font, color);
     return label;
+}
+
+QComboBox* makeMenu(const QStringList& labels, const QFont& font, const QColor& tint, QWidget* parent)
+{
+    auto* menu = new QComboBox(parent);
+    menu->addItems(labels);
+    menu->setFont(font);
+    QPalette palette = menu->palette();
+    palette.setColor(QPalette::ButtonText, tint);
+    palette.setColor(QPalette::Text, tint);
+    palette.setColor(QPalette::Highlight, tint);
+    menu->setPalette(palette);
+    menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return menu;
 }

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -15,3 +17,7 @@ QColor textColor(const QWidget* widget);
 
 // A plain label with the text, font and colour.
 QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+
+// A drop-down menu of the labels in the font, its text and highlight in the tint, as wide as its
+// longest label.
+QComboBox* makeMenu(const QStringList& labels, const QFont& font, const QColor& tint, QWidget* parent = nullptr);

@@ -23,16 +23,10 @@ MetadataSourcePicker::MetadataSourcePicker(const QString& label, const QList<Met
 {
     // The menu with its title.
     auto* title = makeLabel(label, Fonts::system(13), Palette::textPrimary(), this);
-    m_menu = new QComboBox(this);
+    QStringList labels;
     for (const MetadataSource source : m_sources)
-        m_menu->addItem(::label(source));
-    m_menu->setFont(Fonts::system(13));
-    QPalette menuPalette = m_menu->palette();
-    menuPalette.setColor(QPalette::ButtonText, Palette::accent());
-    menuPalette.setColor(QPalette::Text, Palette::accent());
-    menuPalette.setColor(QPalette::Highlight, Palette::accent());
-    m_menu->setPalette(menuPalette);
-    m_menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        labels.append(::label(source));
+    m_menu = makeMenu(labels, Fonts::system(13), Palette::accent(), this);
     connect(m_menu, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < m_sources.size())
             setSelection(m_sources.at(index));

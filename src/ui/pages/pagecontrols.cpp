@@ -66,15 +66,7 @@ OptionMenu::OptionMenu(const QString& title, const QStringList& labels, QWidget*
     : QWidget(parent)
 {
     m_title = makeLabel(title, Fonts::system(13), Palette::textPrimary(), this);
-    m_menu = new QComboBox(this);
-    m_menu->addItems(labels);
-    m_menu->setFont(Fonts::system(13));
-    QPalette tint = m_menu->palette();
-    tint.setColor(QPalette::ButtonText, Palette::accent());
-    tint.setColor(QPalette::Text, Palette::accent());
-    tint.setColor(QPalette::Highlight, Palette::accent());
-    m_menu->setPalette(tint);
-    m_menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_menu = makeMenu(labels, Fonts::system(13), Palette::accent(), this);
     m_title->setBuddy(m_menu);
     connect(m_menu, &QComboBox::activated, this, &OptionMenu::chosen);
 
