@@ -8,22 +8,8 @@
 using namespace Qt::StringLiterals;
 
 RenameViewModel::RenameViewModel(QObject* parent)
-    : QObject(parent)
+    : PlanToolModel(parent)
 {
-}
-
-void RenameViewModel::setFolder(const QString& folder)
-{
-    m_folder = folder;
-    emit folderChanged();
-    emit canScanChanged();
-}
-
-void RenameViewModel::setSource(MetadataSource source)
-{
-    m_source = source;
-    emit sourceChanged();
-    emit canScanChanged();
 }
 
 void RenameViewModel::setFormat(NameFormat format)
@@ -32,77 +18,10 @@ void RenameViewModel::setFormat(NameFormat format)
     emit formatChanged();
 }
 
-void RenameViewModel::setCsvURL(const QString& csvURL)
-{
-    m_csvURL = csvURL;
-    emit csvURLChanged();
-}
-
-void RenameViewModel::setCsv(const std::optional<ExportifyCSV>& csv)
-{
-    m_csv = csv;
-    emit csvChanged();
-    emit canScanChanged();
-}
-
-void RenameViewModel::setCsvError(const QString& csvError)
-{
-    m_csvError = csvError;
-    emit csvErrorChanged();
-}
-
-void RenameViewModel::setIsScanning(bool isScanning)
-{
-    m_isScanning = isScanning;
-    emit isScanningChanged();
-    emit canScanChanged();
-}
-
-void RenameViewModel::setProgressText(const QString& progressText)
-{
-    m_progressText = progressText;
-    emit progressTextChanged();
-}
-
 void RenameViewModel::setPlans(const QList<RenameEngine::Plan>& plans)
 {
     m_plans = plans;
     emit plansChanged();
-}
-
-void RenameViewModel::setSelectedIDs(const QSet<QUuid>& selectedIDs)
-{
-    m_selectedIDs = selectedIDs;
-    emit selectedIDsChanged();
-}
-
-void RenameViewModel::setSkipped(int skipped)
-{
-    m_skipped = skipped;
-    emit skippedChanged();
-}
-
-void RenameViewModel::setScanned(bool scanned)
-{
-    m_scanned = scanned;
-    emit scannedChanged();
-}
-
-void RenameViewModel::setResultMessage(const QString& resultMessage)
-{
-    m_resultMessage = resultMessage;
-    emit resultMessageChanged();
-}
-
-void RenameViewModel::setResultStyle(ResultStyle resultStyle)
-{
-    m_resultStyle = resultStyle;
-    emit resultStyleChanged();
-}
-
-bool RenameViewModel::canScan() const
-{
-    return !m_folder.isEmpty() && !m_isScanning && (m_source != MetadataSource::exportifyCSV || m_csv.has_value());
 }
 
 void RenameViewModel::reset()
@@ -116,21 +35,21 @@ void RenameViewModel::reset()
 
 void RenameViewModel::scan()
 {
-    if (m_folder.isEmpty())
+    if (folder().isEmpty())
         return;
     reset();
     setIsScanning(true);
     setProgressText(ScanTexts::scanning());
 
     // The options are fixed for this scan; later changes only affect the next one.
-    const MetadataSource source = m_source;
-    const std::optional<ExportifyCSV> csv = m_csv;
+    const MetadataSource from = source();
+    const std::optional<ExportifyCSV> table = csv();
     const NameFormat format = m_format;
 
     BackgroundScan::Steps<RenameEngine::BuildResult> steps;
     steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
-    steps.plan = [source, csv, format](const QStringList& files, const BackgroundScan::Progress& progress) {
-        return RenameEngine::buildPlans(files, source, csv ? &*csv : nullptr, format, progress);
+    steps.plan = [from, table, format](const QStringList& files, const BackgroundScan::Progress& progress) {
+        return RenameEngine::buildPlans(files, from, table ? &*table : nullptr, format, progress);
     };
     steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
     steps.finished = [this](RenameEngine::BuildResult result) {
@@ -140,12 +59,12 @@ void RenameViewModel::scan()
         setScanned(true);
         setIsScanning(false);
     };
-    BackgroundScan::start(this, m_folder, std::move(steps));
+    BackgroundScan::start(this, folder(), std::move(steps));
 }
 
 void RenameViewModel::toggle(const QUuid& id)
 {
-    setSelectedIDs(PlanSelection::toggled(m_selectedIDs, id));
+    setSelectedIDs(PlanSelection::toggled(selectedIDs(), id));
 }
 
 void RenameViewModel::selectAll()
@@ -155,7 +74,7 @@ void RenameViewModel::selectAll()
 
 void RenameViewModel::applySelected()
 {
-    QList<RenameEngine::Plan> chosen = PlanSelection::chosen(m_plans, m_selectedIDs);
+    QList<RenameEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
         return;
 

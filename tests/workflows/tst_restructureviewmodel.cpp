@@ -136,7 +136,7 @@ void TestRestructureViewModel::everyAssignmentNotifies()
     RestructureViewModel model;
     const QMetaObject* meta = model.metaObject();
     int writable = 0;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         if (!property.isWritable())
             continue;

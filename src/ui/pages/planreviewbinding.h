@@ -44,9 +44,10 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
 
     QObject::connect(model, &Model::plansChanged, panel, redrawPlans);
     QObject::connect(model, &Model::selectedIDsChanged, panel, redrawSelection);
-    for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
-             &Model::plansChanged, &Model::selectedIDsChanged, &Model::skippedChanged, &Model::resultMessageChanged,
-             &Model::resultStyleChanged, &Model::canScanChanged })
+    QObject::connect(model, &Model::plansChanged, panel, redraw);
+    for (const auto signal :
+        { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged, &Model::selectedIDsChanged,
+            &Model::skippedChanged, &Model::resultMessageChanged, &Model::resultStyleChanged, &Model::canScanChanged })
         QObject::connect(model, signal, panel, redraw);
 
     QObject::connect(panel, &PlanReviewPanel::scanRequested, model, &Model::scan);

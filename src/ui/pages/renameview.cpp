@@ -61,8 +61,8 @@ RenameView::RenameView(QWidget* parent)
     // A new name format makes the last scan's outcome stale.
     onValueChange(
         model, &RenameViewModel::formatChanged, this, [model] { return model->format(); }, [model] { model->reset(); });
-    for (const auto signal : { &RenameViewModel::sourceChanged, &RenameViewModel::formatChanged })
-        connect(model, signal, this, &RenameView::redrawOptions);
+    connect(model, &RenameViewModel::sourceChanged, this, &RenameView::redrawOptions);
+    connect(model, &RenameViewModel::formatChanged, this, &RenameView::redrawOptions);
     bindPlanReview(m_review, model, [](const RenameEngine::Plan& plan) { return plan.newName; });
     redrawOptions();
 }

@@ -1,0 +1,87 @@
+#include "workflows/plantoolmodel.h"
+
+PlanToolModel::PlanToolModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool PlanToolModel::canScan() const
+{
+    return !m_folder.isEmpty() && !m_isScanning && (m_source != MetadataSource::exportifyCSV || m_csv.has_value());
+}
+
+void PlanToolModel::setFolder(const QString& folder)
+{
+    m_folder = folder;
+    emit folderChanged();
+    emit canScanChanged();
+}
+
+void PlanToolModel::setSource(MetadataSource source)
+{
+    m_source = source;
+    emit sourceChanged();
+    emit canScanChanged();
+}
+
+void PlanToolModel::setCsvURL(const QString& csvURL)
+{
+    m_csvURL = csvURL;
+    emit csvURLChanged();
+}
+
+void PlanToolModel::setCsv(const std::optional<ExportifyCSV>& csv)
+{
+    m_csv = csv;
+    emit csvChanged();
+    emit canScanChanged();
+}
+
+void PlanToolModel::setCsvError(const QString& csvError)
+{
+    m_csvError = csvError;
+    emit csvErrorChanged();
+}
+
+void PlanToolModel::setIsScanning(bool isScanning)
+{
+    m_isScanning = isScanning;
+    emit isScanningChanged();
+    emit canScanChanged();
+}
+
+void PlanToolModel::setProgressText(const QString& progressText)
+{
+    m_progressText = progressText;
+    emit progressTextChanged();
+}
+
+void PlanToolModel::setSelectedIDs(const QSet<QUuid>& selectedIDs)
+{
+    m_selectedIDs = selectedIDs;
+    emit selectedIDsChanged();
+}
+
+void PlanToolModel::setSkipped(int skipped)
+{
+    m_skipped = skipped;
+    emit skippedChanged();
+}
+
+void PlanToolModel::setScanned(bool scanned)
+{
+    m_scanned = scanned;
+    emit scannedChanged();
+}
+
+void PlanToolModel::setResultMessage(const QString& resultMessage)
+{
+    m_resultMessage = resultMessage;
+    emit resultMessageChanged();
+}
+
+void PlanToolModel::setResultStyle(ResultStyle resultStyle)
+{
+    m_resultStyle = resultStyle;
+    emit resultStyleChanged();
+}
