@@ -5,8 +5,6 @@
 #include "workflows/scantexts.h"
 #include "workflows/wording.h"
 
-#include <memory>
-
 RestructureViewModel::RestructureViewModel(QObject* parent)
     : PlanToolModel(parent)
 {
@@ -45,13 +43,12 @@ void RestructureViewModel::scan()
     const QString root = folder();
     const MetadataSource from = source();
     const FolderStructure structure = m_structure;
-    const auto loaded = std::make_shared<const std::optional<ExportifyCSV>>(csv());
+    const std::optional<ExportifyCSV> table = csv();
 
     BackgroundScan::Steps<RestructureEngine::BuildResult> steps;
     steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
-    steps.plan = [root, from, structure, loaded](const QStringList& files, const BackgroundScan::Progress& progress) {
-        const ExportifyCSV* table = loaded->has_value() ? &loaded->value() : nullptr;
-        return RestructureEngine::buildPlans(root, files, from, table, structure, progress);
+    steps.plan = [root, from, structure, table](const QStringList& files, const BackgroundScan::Progress& progress) {
+        return RestructureEngine::buildPlans(root, files, from, table ? &*table : nullptr, structure, progress);
     };
     steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
     steps.finished = [this](RestructureEngine::BuildResult result) {
