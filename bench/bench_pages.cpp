@@ -13,6 +13,7 @@
 #include "ui/pages/restructureview.h"
 #include "ui/pages/togglelistview.h"
 #include "workflows/duplicatesviewmodel.h"
+#include "workflows/planselection.h"
 #include "workflows/renameviewmodel.h"
 #include "workflows/restructureviewmodel.h"
 
@@ -87,6 +88,33 @@ void report(const char* page, int rows, const char* noun, double first, double s
         page, rows, noun, first, scroll, steps, toggle);
 }
 
+// Times one page: its first frame after the hand-over, a scroll through its list and one toggle.
+void measure(const char* name, int rows, const char* noun, QWidget* page, ToggleListView* list,
+    const std::function<void()>& handOver)
+{
+    const double first = firstFrame(page, handOver);
+    int steps = 0;
+    const double scroll = scrollThrough(list, &steps);
+    const double toggle = toggleOnce(page, list);
+    report(name, rows, noun, first, scroll, steps, toggle);
+}
+
+// Times a rename or restructure page showing the plans, all of them included.
+template <typename Page, typename Plan> void measurePlanPage(const char* name, const QList<Plan>& plans, int skipped)
+{
+    Page page;
+    page.resize(1100, 900);
+    page.show();
+    const QSet<QUuid> ids = PlanSelection::idsOf(plans);
+    auto* model = page.model();
+    measure(name, int(plans.size()), "plans", &page, page.review()->planList(), [&] {
+        model->setPlans(plans);
+        model->setSelectedIDs(ids);
+        model->setSkipped(skipped);
+        model->setScanned(true);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,37 +126,18 @@ int main(int argc, char** argv)
     const int groupCount = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
 
     {
-        RenameView page;
-        page.resize(1100, 900);
-        page.show();
         QList<RenameEngine::Plan> plans;
-        QSet<QUuid> ids;
         for (int i = 0; i < planCount; ++i) {
             RenameEngine::Plan plan;
             plan.id = QUuid::createUuid();
             plan.url = folderOf(i) + QStringLiteral("/%1 - untitled download [x%2].mp3").arg(i).arg(i * 7919);
             plan.newName = QStringLiteral("Song number %1 - Artist %2.mp3").arg(i).arg(i % 97);
             plans.append(plan);
-            ids.insert(plan.id);
         }
-        RenameViewModel* model = page.model();
-        const double first = firstFrame(&page, [&] {
-            model->setPlans(plans);
-            model->setSelectedIDs(ids);
-            model->setSkipped(3);
-            model->setScanned(true);
-        });
-        int steps = 0;
-        const double scroll = scrollThrough(page.review()->planList(), &steps);
-        const double toggle = toggleOnce(&page, page.review()->planList());
-        report("Change File Name", planCount, "plans", first, scroll, steps, toggle);
+        measurePlanPage<RenameView>("Change File Name", plans, 3);
     }
     {
-        RestructureView page;
-        page.resize(1100, 900);
-        page.show();
         QList<RestructureEngine::Plan> plans;
-        QSet<QUuid> ids;
         for (int i = 0; i < planCount; ++i) {
             RestructureEngine::Plan plan;
             plan.id = QUuid::createUuid();
@@ -137,18 +146,8 @@ int main(int argc, char** argv)
             plan.destination
                 = QStringLiteral("/music/") + plan.relativeFolder + QStringLiteral("/Track %1.flac").arg(i);
             plans.append(plan);
-            ids.insert(plan.id);
         }
-        RestructureViewModel* model = page.model();
-        const double first = firstFrame(&page, [&] {
-            model->setPlans(plans);
-            model->setSelectedIDs(ids);
-            model->setScanned(true);
-        });
-        int steps = 0;
-        const double scroll = scrollThrough(page.review()->planList(), &steps);
-        const double toggle = toggleOnce(&page, page.review()->planList());
-        report("Restructure Folders", planCount, "plans", first, scroll, steps, toggle);
+        measurePlanPage<RestructureView>("Restructure Folders", plans, 0);
     }
     {
         DuplicatesView page;
@@ -168,15 +167,11 @@ int main(int argc, char** argv)
             groups.append(group);
         }
         DuplicatesViewModel* model = page.model();
-        const double first = firstFrame(&page, [&] {
+        measure("Remove Duplicates", groupCount, "groups", &page, page.groupList(), [&] {
             model->setGroups(groups);
             model->setSelectedPaths(paths);
             model->setScanned(true);
         });
-        int steps = 0;
-        const double scroll = scrollThrough(page.groupList(), &steps);
-        const double toggle = toggleOnce(&page, page.groupList());
-        report("Remove Duplicates", groupCount, "groups", first, scroll, steps, toggle);
     }
     return 0;
 }
