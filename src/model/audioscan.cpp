@@ -30,25 +30,39 @@ const QSet<QString>& audioExtensions()
 
 QStringList audioFiles(const QString& folder)
 {
+    return pathsOf(listAudioFiles(folder));
+}
+
+QStringList pathsOf(const QList<AudioFile>& files)
+{
+    QStringList paths;
+    paths.reserve(files.size());
+    for (const AudioFile& file : files)
+        paths.append(file.path);
+    return paths;
+}
+
+QList<AudioFile> listAudioFiles(const QString& folder)
+{
     const QSet<QString>& extensions = audioExtensions();
-    QStringList found;
+    QList<AudioFile> found;
     FileServices::WalkOptions options;
     options.skipHidden = true;
     FileServices::walk(folder, options, [&](const QString& path, const FileServices::ItemInfo& info) {
         // Links are never regular files here, so a linked file is not listed twice.
         if (info.isRegularFile && extensions.contains(Paths::extension(path).toLower()))
-            found.append(path);
+            found.append({ path, info.identity });
     });
 
     // Sort once by collation key; equal keys keep the order of the walk.
     QList<QByteArray> keys;
     keys.reserve(found.size());
-    for (const QString& path : std::as_const(found))
-        keys.append(localizedStandardSortKey(path));
+    for (const AudioFile& file : std::as_const(found))
+        keys.append(localizedStandardSortKey(file.path));
     QList<qsizetype> order(found.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys.at(a) < keys.at(b); });
-    QStringList sorted;
+    QList<AudioFile> sorted;
     sorted.reserve(found.size());
     for (qsizetype index : std::as_const(order))
         sorted.append(found.at(index));

@@ -33,6 +33,10 @@ ItemInfo infoFrom(const struct stat& st)
     info.isDirectory = S_ISDIR(st.st_mode);
     info.isSymLink = S_ISLNK(st.st_mode);
     info.fileSize = qint64(st.st_size);
+    info.identity.device = quint64(st.st_dev);
+    info.identity.inode = quint64(st.st_ino);
+    info.identity.size = qint64(st.st_size);
+    info.identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec);
     return info;
 }
 
@@ -94,6 +98,14 @@ std::optional<ItemInfo> itemInfo(const QString& path)
     if (lstat(encoded(path).constData(), &st) != 0)
         return std::nullopt;
     return infoFrom(st);
+}
+
+std::optional<FileIdentity> identityOf(const QString& path)
+{
+    const std::optional<ItemInfo> info = itemInfo(path);
+    if (!info)
+        return std::nullopt;
+    return info->identity;
 }
 
 bool itemExists(const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/fileidentity.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,10 +27,14 @@ struct ItemInfo {
     bool isDirectory = false;
     bool isSymLink = false;
     qint64 fileSize = 0;
+    FileIdentity identity; // from the same query
 };
 
 // The item's resource values; no value when the query fails.
 std::optional<ItemInfo> itemInfo(const QString& path);
+
+// The item's identity, read without following a symbolic link; no value when the query fails.
+std::optional<FileIdentity> identityOf(const QString& path);
 
 // True for an item of any kind at the path, a dangling symbolic link included.
 bool itemExists(const QString& path);

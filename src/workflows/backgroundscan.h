@@ -22,7 +22,7 @@ using Progress = std::function<void(int index, int total)>;
 
 template <typename Result> struct Steps {
     std::function<void(int count)> listed; // main thread
-    std::function<Result(const QStringList& files, const Progress&)> plan; // worker thread
+    std::function<Result(const QList<AudioFile>& files, const Progress&)> plan; // worker thread
     std::function<void(int index, int total)> progress; // main thread
     std::function<void(Result result)> finished; // main thread
 };
@@ -47,7 +47,7 @@ template <typename Result> void start(QObject* owner, const QString& folder, Ste
     QPointer<QObject> guard(owner);
     auto shared = std::make_shared<Steps<Result>>(std::move(steps));
     QThreadPool::globalInstance()->start([guard, folder, shared] {
-        const QStringList files = audioFiles(folder);
+        const QList<AudioFile> files = listAudioFiles(folder);
         const int count = int(files.size());
         detail::post(guard, [shared, count] { shared->listed(count); });
         const Progress progress = [guard, shared](int index, int total) {

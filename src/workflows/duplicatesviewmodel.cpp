@@ -126,8 +126,8 @@ void DuplicatesViewModel::scan()
 
     BackgroundScan::Steps<QList<DuplicateFinder::Group>> steps;
     steps.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
-    steps.plan = [](const QStringList& files, const BackgroundScan::Progress& progress) {
-        return DuplicateFinder::findDuplicates(files, progress);
+    steps.plan = [](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
+        return DuplicateFinder::findDuplicates(pathsOf(files), progress);
     };
     steps.progress
         = [this](int index, int total) { setProgressText(u"Hashing candidate %1 of %2…"_s.arg(index).arg(total)); };

@@ -48,8 +48,8 @@ void RenameViewModel::scan()
 
     BackgroundScan::Steps<RenameEngine::BuildResult> steps;
     steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
-    steps.plan = [from, table, format](const QStringList& files, const BackgroundScan::Progress& progress) {
-        return RenameEngine::buildPlans(files, from, table ? &*table : nullptr, format, progress);
+    steps.plan = [from, table, format](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
+        return RenameEngine::buildPlans(pathsOf(files), from, table ? &*table : nullptr, format, progress);
     };
     steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
     steps.finished = [this](RenameEngine::BuildResult result) {

@@ -47,9 +47,11 @@ void RestructureViewModel::scan()
 
     BackgroundScan::Steps<RestructureEngine::BuildResult> steps;
     steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
-    steps.plan = [root, from, structure, table](const QStringList& files, const BackgroundScan::Progress& progress) {
-        return RestructureEngine::buildPlans(root, files, from, table ? &*table : nullptr, structure, progress);
-    };
+    steps.plan
+        = [root, from, structure, table](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
+              return RestructureEngine::buildPlans(
+                  root, pathsOf(files), from, table ? &*table : nullptr, structure, progress);
+          };
     steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
     steps.finished = [this](RestructureEngine::BuildResult result) {
         setPlans(result.plans);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What a scan saw of one file: which file it is (device and inode) and, through its size and
+// last modification, which content it had. A file that still matches is taken to be unchanged.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // nanoseconds since the epoch
+
+    // True when both name the same file on the same device, whatever its content.
+    bool sameFile(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
