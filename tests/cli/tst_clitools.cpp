@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +65,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void someFailed();
+    void progressOnlyOnATerminal();
 };
 
 void TestCliTools::preview_data()
@@ -422,6 +424,29 @@ void TestCliTools::someFailed()
     QVERIFY2(printed.contains(u"Renamed 0 files, 1 failed (see list)."_s), qPrintable(out));
     QVERIFY2(printed.contains(u"x.mp3: Permission denied"_s), qPrintable(out));
     QCOMPARE(CliRun::snapshot(root), before);
+}
+
+// On a terminal the scan's progress is drawn on stderr and wiped before the output; elsewhere
+// stderr stays empty (see preview).
+void TestCliTools::progressOnlyOnATerminal()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    buildLibrary(dir.path());
+
+    // script gives the command a terminal for both of its output streams.
+    QProcess process;
+    process.setProcessEnvironment(CliRun::environment());
+    process.start(u"script"_s,
+        { u"--quiet"_s, u"--return"_s, u"--command"_s, u"'%1' duplicates '%2'"_s.arg(CliRun::program(), dir.path()),
+            u"/dev/null"_s });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray shown = process.readAllStandardOutput();
+    const qsizetype bar = shown.indexOf("\r\x1b[KScanning folder…");
+    const qsizetype wiped = shown.lastIndexOf("\r\x1b[K");
+    const qsizetype output = shown.indexOf("keep   A/x.mp3");
+    QVERIFY2(bar >= 0 && output > wiped && wiped > bar, shown.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliTools)
