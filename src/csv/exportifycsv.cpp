@@ -1,6 +1,7 @@
 #include "csv/exportifycsv.h"
 
 #include "csv/csvtokenizer.h"
+#include "csv/titleversions.h"
 #include "model/fileservices.h"
 #include "model/namecomposer.h"
 #include "model/textrules.h"
@@ -56,6 +57,34 @@ std::optional<QString> cellValue(const QStringList& row, qsizetype column)
     if (value.isEmpty())
         return std::nullopt;
     return value;
+}
+
+// Whether the words of part occur in the name one after another: the part begins at the start of
+// the name or after a space and ends at its end or before a space. Both are matching keys, whose
+// words are joined by single spaces.
+bool containsWords(QStringView name, QStringView part)
+{
+    for (qsizetype at = name.indexOf(part); at >= 0; at = name.indexOf(part, at + 1)) {
+        const qsizetype end = at + part.size();
+        if ((at == 0 || name.at(at - 1) == u' ') && (end == name.size() || name.at(end) == u' '))
+            return true;
+    }
+    return false;
+}
+
+// The score of a row whose title key is title, for the name; no value when it does not qualify.
+std::optional<qsizetype> titleScore(
+    QStringView name, QStringView title, qsizetype titleLength, QStringView artist, qsizetype artistLength)
+{
+    if (title.isEmpty())
+        return std::nullopt;
+    if (!artist.isEmpty() && containsWords(name, title) && containsWords(name, artist))
+        return titleLength + artistLength + 100;
+    if (name == title)
+        return titleLength + 90;
+    if (titleLength >= 8 && containsWords(name, title))
+        return titleLength + 40;
+    return std::nullopt;
 }
 
 } // namespace
@@ -121,6 +150,9 @@ std::optional<ExportifyCSV> ExportifyCSV::fromText(const QString& text)
         row.normalizedTitle = normalizedForMatching(*titleText);
         row.normalizedArtist = normalizedForMatching(artistCell.value_or(QString()));
         row.normalizedFirstArtist = normalizedForMatching(row.track.artist.value_or(QString()));
+        const QString shortTitle = normalizedForMatching(titleWithoutVersion(*titleText));
+        if (shortTitle != row.normalizedTitle)
+            row.normalizedShortTitle = shortTitle;
         csv.rows.append(std::move(row));
     }
     if (csv.rows.isEmpty())
@@ -136,23 +168,23 @@ std::optional<TrackInfo> ExportifyCSV::match(const ExportifyCSV& csv, const QStr
 
     const Row* best = nullptr;
     qsizetype bestScore = 0;
+    bool bestByFullTitle = false;
     for (const Row& row : csv.rows) {
-        const QString& t = row.normalizedTitle;
-        const QString& a = row.normalizedFirstArtist;
-        if (t.isEmpty())
+        const qsizetype artistLength = TextRules::graphemeCount(row.normalizedFirstArtist);
+        const auto full = titleScore(name, row.normalizedTitle, TextRules::graphemeCount(row.normalizedTitle),
+            row.normalizedFirstArtist, artistLength);
+        const auto shortened = titleScore(name, row.normalizedShortTitle,
+            TextRules::graphemeCount(row.normalizedShortTitle), row.normalizedFirstArtist, artistLength);
+        if (!full && !shortened)
             continue;
-        qsizetype score = 0;
-        if (!a.isEmpty() && name.contains(t) && name.contains(a))
-            score = TextRules::graphemeCount(t) + TextRules::graphemeCount(a) + 100;
-        else if (name == t)
-            score = TextRules::graphemeCount(t) + 90;
-        else if (name.contains(t) && TextRules::graphemeCount(t) >= 8)
-            score = TextRules::graphemeCount(t) + 40;
-        else
-            continue;
-        if (!best || score > bestScore) {
+        const bool byFullTitle = full && (!shortened || *full >= *shortened);
+        const qsizetype score = byFullTitle ? *full : *shortened;
+        // A higher score wins; at an equal score the full title beats a shortened one, and then
+        // the earlier row stays.
+        if (!best || score > bestScore || (score == bestScore && byFullTitle && !bestByFullTitle)) {
             best = &row;
             bestScore = score;
+            bestByFullTitle = byFullTitle;
         }
     }
     if (!best)

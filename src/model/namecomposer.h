@@ -15,5 +15,6 @@ QString composeFileName(const QString& title, const QString& artist, const QStri
 // The folder path, relative to the root, where the track belongs; no value when it cannot be placed.
 std::optional<QStringList> folderComponents(const TrackInfo& track, FolderStructure structure);
 
-// The case- and diacritic-insensitive comparison key of a name.
+// The case- and diacritic-insensitive comparison key of a name: its words (runs of letters, marks
+// and numbers, split at whitespace, "_" and ".") joined by single spaces.
 QString normalizedForMatching(const QString& text);
