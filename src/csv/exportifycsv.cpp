@@ -15,16 +15,52 @@ using namespace Qt::StringLiterals;
 
 enum Column { title, artist, album, releaseDate, tempo, columnCount };
 
-// Header names of each column, most specific first.
+// A header cell as compared with the column names: trimmed and in lower case. The lower case is
+// the same in every locale, so a Turkish user's "I" still folds to "i".
+QString headerKey(const QString& cell)
+{
+    return TextRules::trimmedWhitespace(cell).toLower();
+}
+
+// Exportify writes its header in the browser's language. Its names of the five columns in the
+// languages it ships other than English, in the order of the columns above.
+constexpr std::array<std::array<const char16_t*, columnCount>, 11> exportifyHeaders = { {
+    { u"اسم الأغنية", u"أسماء الفنانين", u"اسم الألبوم", u"تاريخ إصدار الألبوم", u"الإيقاع" }, // ar
+    { u"Track-Name", u"Künstlername(n)", u"Album-Name", u"Veröffentlichungsdatum des Albums", u"Tempo" }, // de
+    { u"Όνομα κομματιού", u"Όνομα/τα καλλιτέχνη", u"Όνομα άλμπουμ", u"Ημερομηνία κυκλοφορίας άλμπουμ",
+        u"Ρυθμός" }, // el
+    { u"Nombre de la canción", u"Nombre(s) del artista", u"Nombre del álbum", u"Fecha de lanzamiento del álbum",
+        u"Tempo" }, // es
+    { u"Nom du titre", u"Nom(s) de l'artiste", u"Nom de l'album", u"Date de sortie de l'album", u"Tempo" }, // fr
+    { u"Nome della traccia", u"Nome dell'artista", u"Nome dell'album", u"Data di rilascio dell'album", u"Tempo" }, // it
+    { u"トラック名", u"アーティスト名", u"アルバム名", u"アルバム発売日", u"テンポ" }, // ja
+    { u"Nummernaam", u"Naam van artiest", u"Naam van album", u"Releasedatum van het album", u"Tempo" }, // nl
+    { u"Nome da faixa", u"Nome(s) do artista", u"Nome do álbum", u"Data de lançamento do álbum", u"Tempo" }, // pt
+    { u"Låtens namn", u"Artistens namn", u"Albumets namn", u"Albumets releasedatum", u"Tempo" }, // sv
+    { u"Parça Adı", u"Sanatçı Adı", u"Albüm Adı", u"Albüm Çıkış Tarihi", u"Tempo" }, // tr
+} };
+
+// Header names of each column as compared (lower case): the English ones, most specific first,
+// then Exportify's names in its other languages.
 const std::array<QStringList, columnCount>& columnAliases()
 {
-    static const std::array<QStringList, columnCount> aliases = {
-        QStringList { u"track name"_s, u"name"_s, u"title"_s, u"song name"_s },
-        QStringList { u"artist name(s)"_s, u"artist name"_s, u"artist(s)"_s, u"artists"_s, u"artist"_s },
-        QStringList { u"album name"_s, u"album"_s },
-        QStringList { u"album release date"_s, u"release date"_s, u"year"_s },
-        QStringList { u"tempo"_s, u"bpm"_s },
-    };
+    static const std::array<QStringList, columnCount> aliases = [] {
+        std::array<QStringList, columnCount> names = {
+            QStringList { u"track name"_s, u"name"_s, u"title"_s, u"song name"_s },
+            QStringList { u"artist name(s)"_s, u"artist name"_s, u"artist(s)"_s, u"artists"_s, u"artist"_s },
+            QStringList { u"album name"_s, u"album"_s },
+            QStringList { u"album release date"_s, u"release date"_s, u"year"_s },
+            QStringList { u"tempo"_s, u"bpm"_s },
+        };
+        for (const auto& language : exportifyHeaders) {
+            for (int column = 0; column < columnCount; ++column) {
+                const QString name = headerKey(QString::fromUtf16(language[column]));
+                if (!names[column].contains(name))
+                    names[column].append(name);
+            }
+        }
+        return names;
+    }();
     return aliases;
 }
 
@@ -34,7 +70,7 @@ std::array<qsizetype, columnCount> findColumns(const QStringList& header)
     QStringList names;
     names.reserve(header.size());
     for (const QString& cell : header)
-        names.append(TextRules::trimmedWhitespace(cell).toLower());
+        names.append(headerKey(cell));
 
     std::array<qsizetype, columnCount> columns;
     for (int column = 0; column < columnCount; ++column) {

@@ -72,6 +72,8 @@ private slots:
     void tokenize();
     void load_data();
     void load();
+    void exportsInEveryLanguage_data();
+    void exportsInEveryLanguage();
     void loadMissingFile();
     void rowKeys();
     void firstArtist_data();
@@ -144,6 +146,15 @@ void TestExportifyCSV::load_data()
         << QStringList { u"Caf\u00E9|Bj\u00F6rk|-|-|-"_s };
     QTest::newRow("ISO Latin-1") << "Track Name,Artist Name(s)\nCaf\xE9,Bj\xF6rk\n"_ba
                                  << QStringList { u"Caf\u00E9|Bj\u00F6rk|-|-|-"_s };
+    QTest::newRow("Windows-1252 saved by a spreadsheet")
+        << "Track Name,Artist Name(s)\r\nDon\x92t Stop \x96 Live,Fleetwood Mac\r\n"_ba
+        << QStringList { u"Don\u2019t Stop \u2013 Live|Fleetwood Mac|-|-|-"_s };
+    QTest::newRow("byte Windows-1252 leaves undefined")
+        << "Track Name\nA\x81\x9D\n"_ba << QStringList { u"A\u0081\u009D|-|-|-|-"_s };
+    QTest::newRow("upper-case header in any locale")
+        << "TRACK NAME,ARTIST NAME(S)\nSong,Band\n"_ba << QStringList { u"Song|Band|-|-|-"_s };
+    QTest::newRow("English name beats another language's")
+        << "Track-Name,Track Name\nWrong,Right\n"_ba << QStringList { u"Right|-|-|-|-"_s };
     QTest::newRow("header cells trimmed and lower-cased")
         << "Name, ARTIST \nSong,Band\n"_ba << QStringList { u"Song|Band|-|-|-"_s };
     QTest::newRow("earlier alias wins over earlier column")
@@ -184,6 +195,24 @@ void TestExportifyCSV::load()
     QVERIFY(m_dir.isValid());
     const QString path = TestTree::write(m_dir.path(), QString::fromLatin1(QTest::currentDataTag()) + u".csv"_s, bytes);
     QCOMPARE(described(ExportifyCSV::load(path)), tracks);
+}
+
+void TestExportifyCSV::exportsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("fixture");
+    for (const char* language : { "en", "ar", "de", "el", "es", "fr", "it", "ja", "nl", "pt", "sv", "tr" }) {
+        const QString fixture = u"exportify_%1.csv"_s.arg(QString::fromLatin1(language));
+        QTest::newRow(language) << fixture;
+    }
+}
+
+void TestExportifyCSV::exportsInEveryLanguage()
+{
+    QFETCH(QString, fixture);
+    QCOMPARE(described(ExportifyCSV::load(TestTree::fixturePath(fixture))),
+        (QStringList { u"Say \"Hello\"|Earth, Wind & Fire|Album One|1978|126"_s,
+            u"Caf\u00E9, \u00C9t\u00E9 (feat. Guest)|Bj\u00F6rk|-|2019|120"_s,
+            u"Bohemian Rhapsody - Remastered 2011|Queen|A Night at the Opera|1975|71"_s }));
 }
 
 void TestExportifyCSV::loadMissingFile()
