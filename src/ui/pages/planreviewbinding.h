@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QSet>
-#include <QStringList>
 #include <QUuid>
 #include <utility>
 
@@ -31,7 +30,6 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         const auto plans = model->plans();
         QList<PlanRow> rows;
         rows.reserve(plans.size());
-        QStringList failures;
         for (const auto& plan : plans) {
             const QString name = Paths::lastComponent(plan.url);
             PlanRow row { plan.id, name, target(plan), plan.url, {} };
@@ -42,16 +40,15 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
                     row.finalName = finalName;
             }
             rows.append(std::move(row));
-            if (plan.status.isFailed())
-                failures.append(name + QStringLiteral(": ") + plan.status.failure);
         }
         panel->setRows(std::move(rows));
-        panel->setFailures(failures);
     };
+    const auto redrawFailures = [panel, model] { panel->setFailures(model->failures()); };
     const auto redrawSelection = [panel, model] { panel->setIncluded(model->selectedIDs()); };
 
     QObject::connect(model, &Model::plansChanged, panel, redrawPlans);
     QObject::connect(model, &Model::selectedIDsChanged, panel, redrawSelection);
+    QObject::connect(model, &Model::failuresChanged, panel, redrawFailures);
     QObject::connect(model, &Model::plansChanged, panel, redraw);
     // A new preview is brought into view once it is laid out.
     QObject::connect(model, &Model::scannedChanged, panel, [panel, model] {
@@ -72,6 +69,7 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         panel, &PlanReviewPanel::uncheckAllRequested, model, [model] { model->setSelectedIDs(QSet<QUuid>()); });
 
     redrawPlans();
+    redrawFailures();
     redrawSelection();
     redraw();
 }
