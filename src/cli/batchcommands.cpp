@@ -1,9 +1,14 @@
 #include "cli/batchcommands.h"
 
+#include "cli/cliarguments.h"
 #include "cli/clisession.h"
 
-int runBatchCommand(const CliCommand&, CliSession& session)
+using namespace Qt::StringLiterals;
+
+int runBatchCommand(const CliCommand& command, CliSession& session)
 {
-    session.err << QStringLiteral("tessarin-cli: not yet") << Qt::endl;
+    session.err << u"tessarin-cli: %1 is not available yet: this build keeps no journal of batches"_s.arg(
+        commandName(command.kind))
+                << Qt::endl;
     return ExitStatus::unusable;
 }

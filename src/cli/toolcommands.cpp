@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -64,10 +66,14 @@ template <typename Model> bool waitForScan(Model& model, CliSession& session)
     return model.scanned() && !session.signalWatch.caught();
 }
 
-int interruptedScan(CliSession& session)
+// Ends the process at once: a scan has changed nothing on disk and holds nothing that needs
+// closing, and its worker would otherwise be waited for until its current file is done.
+[[noreturn]] void endInterruptedScan(CliSession& session)
 {
+    session.out.flush();
     session.err << u"tessarin-cli: interrupted; nothing was changed"_s << Qt::endl;
-    return ExitStatus::interrupted;
+    std::fflush(nullptr);
+    std::_Exit(ExitStatus::interrupted);
 }
 
 void printJson(CliSession& session, const QJsonObject& document)
@@ -118,7 +124,7 @@ int runPlans(Model& model, const PlanWording& wording, bool apply, QJsonObject o
     const QString root = model.folder();
     model.scan();
     if (!waitForScan(model, session))
-        return interruptedScan(session);
+        endInterruptedScan(session);
 
     const auto plans = model.plans();
     QList<ChangeReport> changes;
@@ -166,17 +172,20 @@ int runPlans(Model& model, const PlanWording& wording, bool apply, QJsonObject o
     return confirm ? statusAfterApply(session, failures) : ExitStatus::done;
 }
 
-// Loads the CSV for the model; the error line when it does not load.
+// Loads the CSV through the model and waits for it; the error line when it does not load.
 template <typename Model> std::optional<QString> loadCsv(Model& model, const QString& path)
 {
-    std::optional<ExportifyCSV> table = ExportifyCSV::load(path);
-    model.setCsvURL(path);
-    model.setCsv(table);
-    if (!table) {
-        model.setCsvError(u"Couldn't read that CSV — is it an Exportify export with a “Track Name” column?"_s);
-        return model.csvError();
-    }
-    return std::nullopt;
+    QEventLoop loop;
+    QObject::connect(&model, &Model::csvLoadingChanged, &loop, [&] {
+        if (!model.csvLoading())
+            loop.quit();
+    });
+    model.loadCsv(path);
+    if (model.csvLoading())
+        loop.exec();
+    if (model.csv())
+        return std::nullopt;
+    return model.csvError().isEmpty() ? Model::csvLoadErrorText() : model.csvError();
 }
 
 // The options both plan tools share: the folder, the source and the CSV.
@@ -245,6 +254,29 @@ void markTrashOutcomes(QList<ChangeReport>& copies, const QStringList& failures)
     }
 }
 
+// In each group, the first copy under folder becomes the keeper unless the keeper is there
+// already; the old keeper becomes an included copy.
+void keepCopiesIn(DuplicatesViewModel& model, const QString& folder)
+{
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    QList<DuplicateFinder::Group> groups = model.groups();
+    QSet<QString> selected = model.selectedPaths();
+    for (DuplicateFinder::Group& group : groups) {
+        if (group.keeper.startsWith(prefix))
+            continue;
+        for (QString& copy : group.duplicates) {
+            if (!copy.startsWith(prefix))
+                continue;
+            selected.remove(copy);
+            selected.insert(group.keeper);
+            std::swap(copy, group.keeper);
+            break;
+        }
+    }
+    model.setGroups(groups);
+    model.setSelectedPaths(selected);
+}
+
 int runDuplicates(const CliCommand& command, CliSession& session)
 {
     const QString root = absolute(command.folder);
@@ -262,7 +294,10 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     model.setFolder(root);
     model.scan();
     if (!waitForScan(model, session))
-        return interruptedScan(session);
+        endInterruptedScan(session);
+
+    if (options.contains(u"keepIn"_s))
+        keepCopiesIn(model, options.value(u"keepIn"_s).toString());
 
     const QList<DuplicateFinder::Group> groups = model.groups();
     QList<QList<ChangeReport>> copies;
