@@ -10,6 +10,25 @@ bool PlanToolModel::canScan() const
     return !m_folder.isEmpty() && !m_isScanning && (m_source != MetadataSource::exportifyCSV || m_csv.has_value());
 }
 
+PlanToolModel::ScanStart PlanToolModel::startScan()
+{
+    return { ++m_scanSerial, m_folder, m_source, m_csv };
+}
+
+bool PlanToolModel::endScan(const ScanStart& start, bool ownOptionUnchanged)
+{
+    if (start.serial != m_scanSerial)
+        return false;
+    const bool csvUnchanged = m_source != MetadataSource::exportifyCSV
+        || (start.csv.has_value() == m_csv.has_value() && (!m_csv || start.csv->rows == m_csv->rows));
+    if (!ownOptionUnchanged || start.folder != m_folder || start.source != m_source || !csvUnchanged) {
+        setIsScanning(false);
+        return false;
+    }
+    m_scannedFolder = start.folder;
+    return true;
+}
+
 void PlanToolModel::setFolder(const QString& folder)
 {
     m_folder = folder;
