@@ -26,7 +26,7 @@ struct Plan {
     QString url; // the file as it is now
     QString newName; // the complete new file name, extension included, in the same folder
     Status status;
-    FileIdentity identity; // the file as the scan saw it; apply renames only a file that still matches
+    FileIdentity identity {}; // the file as the scan saw it; apply renames only a file that still matches
 
     friend bool operator==(const Plan&, const Plan&) = default;
 };

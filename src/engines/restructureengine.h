@@ -27,7 +27,7 @@ struct Plan {
     QString relativeFolder; // target folder below the root, components joined with "/"
     QString destination; // root / relativeFolder / final file name
     Status status;
-    FileIdentity identity; // the file as the scan saw it; apply moves only a file that still matches
+    FileIdentity identity {}; // the file as the scan saw it; apply moves only a file that still matches
 
     friend bool operator==(const Plan&, const Plan&) = default;
 };

@@ -19,8 +19,7 @@ bool PlanToolModel::endScan(const ScanStart& start, bool ownOptionUnchanged)
 {
     if (start.serial != m_scanSerial)
         return false;
-    const bool csvUnchanged = m_source != MetadataSource::exportifyCSV
-        || (start.csv.has_value() == m_csv.has_value() && (!m_csv || start.csv->rows == m_csv->rows));
+    const bool csvUnchanged = m_source != MetadataSource::exportifyCSV || start.csv == m_csv;
     if (!ownOptionUnchanged || start.folder != m_folder || start.source != m_source || !csvUnchanged) {
         setIsScanning(false);
         return false;
