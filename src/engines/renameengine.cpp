@@ -28,12 +28,14 @@ std::optional<QString> composedName(
 } // namespace
 
 BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
-    const Progress& progress)
+    const Progress& progress, const StopToken& stop)
 {
     BuildResult result;
     NameClaims claims;
     const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
+        if (stop.stopRequested())
+            return {};
         if (progress)
             progress(i + 1, total);
         const QString& url = files.at(i);

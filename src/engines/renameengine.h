@@ -2,6 +2,7 @@
 
 #include "model/options.h"
 #include "model/planstatus.h"
+#include "model/stoptoken.h"
 
 #include <QList>
 #include <QMetaType>
@@ -45,8 +46,9 @@ using Progress = std::function<void(int index, int total)>;
 
 // One plan for every file whose song and artist give it a new name, and the count of the rest.
 // Reads only; csv is used only with the exportifyCSV source and may be null.
+// Once stop is raised, no further file is examined and the result is empty.
 BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
-    const Progress& progress = {});
+    const Progress& progress = {}, const StopToken& stop = {});
 
 // The path a plan renames its file to.
 QString destination(const Plan& plan);

@@ -25,7 +25,7 @@ bool isInPlace(const QString& file, const QString& targetFolder)
 } // namespace
 
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
-    FolderStructure structure, const Progress& progress)
+    FolderStructure structure, const Progress& progress, const StopToken& stop)
 {
     BuildResult result;
     // Destinations compare in lower case as whole paths, so target folders that differ only in
@@ -33,6 +33,8 @@ BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSo
     NameClaims claims(NameClaims::FolderCase::ignored);
     const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
+        if (stop.stopRequested())
+            return {};
         if (progress)
             progress(i + 1, total);
         const QString& file = files.at(i);

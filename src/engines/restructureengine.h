@@ -2,6 +2,7 @@
 
 #include "model/options.h"
 #include "model/planstatus.h"
+#include "model/stoptoken.h"
 
 #include <QList>
 #include <QMetaType>
@@ -47,8 +48,9 @@ using Progress = std::function<void(int index, int total)>;
 
 // One plan for every file that belongs in another folder under root, and the count of the rest.
 // Reads only; csv is used only with the exportifyCSV source and may be null.
+// Once stop is raised, no further file is examined and the result is empty.
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
-    FolderStructure structure, const Progress& progress = {});
+    FolderStructure structure, const Progress& progress = {}, const StopToken& stop = {});
 
 // Carries out the plans in order, setting each status, then removes the empty folders under root.
 ApplyResult apply(QList<Plan>& plans, const QString& root);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fileidentity.h"
+#include "model/stoptoken.h"
 
 #include <QList>
 #include <QSet>
@@ -20,7 +21,8 @@ struct AudioFile {
 };
 
 // The files of audioFiles, in the same order, each with its identity from the listing itself.
-QList<AudioFile> listAudioFiles(const QString& folder);
+// Once stop is raised the walk ends at the next entry and the result is empty.
+QList<AudioFile> listAudioFiles(const QString& folder, const StopToken& stop = {});
 
 // The paths of the files, in order.
 QStringList pathsOf(const QList<AudioFile>& files);

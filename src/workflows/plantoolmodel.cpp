@@ -1,5 +1,7 @@
 #include "workflows/plantoolmodel.h"
 
+#include <utility>
+
 PlanToolModel::PlanToolModel(QObject* parent)
     : QObject(parent)
 {
@@ -54,6 +56,48 @@ void PlanToolModel::setProgressText(const QString& progressText)
 {
     m_progressText = progressText;
     emit progressTextChanged();
+}
+
+void PlanToolModel::setProgressValue(int progressValue)
+{
+    m_progressValue = progressValue;
+    emit progressValueChanged();
+}
+
+void PlanToolModel::setProgressTotal(int progressTotal)
+{
+    m_progressTotal = progressTotal;
+    emit progressTotalChanged();
+}
+
+void PlanToolModel::reset()
+{
+    clearPlans();
+    setSelectedIDs({});
+    setSkipped(0);
+    setScanned(false);
+    setResultMessage({});
+}
+
+void PlanToolModel::stop()
+{
+    if (!m_isScanning)
+        return;
+    m_scan.stop();
+    restoreKeptPlans();
+    restore(std::exchange(m_beforeScan, {}));
+    setIsScanning(false);
+}
+
+void PlanToolModel::restore(const Outcome& outcome)
+{
+    setSelectedIDs(outcome.selectedIDs);
+    setSkipped(outcome.skipped);
+    setScanned(outcome.scanned);
+    setResultMessage(outcome.resultMessage);
+    setProgressValue(outcome.progressValue);
+    setProgressTotal(outcome.progressTotal);
+    setProgressText(outcome.progressText);
 }
 
 void PlanToolModel::setSelectedIDs(const QSet<QUuid>& selectedIDs)

@@ -2,7 +2,9 @@
 
 #include "csv/exportifycsv.h"
 #include "model/options.h"
+#include "workflows/backgroundscan.h"
 #include "workflows/resultstyle.h"
+#include "workflows/scantexts.h"
 
 #include <QObject>
 #include <QSet>
@@ -24,6 +26,8 @@ class PlanToolModel : public QObject {
     Q_PROPERTY(QString csvError READ csvError WRITE setCsvError NOTIFY csvErrorChanged)
     Q_PROPERTY(bool isScanning READ isScanning WRITE setIsScanning NOTIFY isScanningChanged)
     Q_PROPERTY(QString progressText READ progressText WRITE setProgressText NOTIFY progressTextChanged)
+    Q_PROPERTY(int progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
+    Q_PROPERTY(int progressTotal READ progressTotal WRITE setProgressTotal NOTIFY progressTotalChanged)
     Q_PROPERTY(QSet<QUuid> selectedIDs READ selectedIDs WRITE setSelectedIDs NOTIFY selectedIDsChanged)
     Q_PROPERTY(int skipped READ skipped WRITE setSkipped NOTIFY skippedChanged)
     Q_PROPERTY(bool scanned READ scanned WRITE setScanned NOTIFY scannedChanged)
@@ -53,6 +57,12 @@ public:
     // The text shown while scanning.
     QString progressText() const { return m_progressText; }
     void setProgressText(const QString& progressText);
+    // The running number of the file being examined, out of progressTotal.
+    int progressValue() const { return m_progressValue; }
+    void setProgressValue(int progressValue);
+    // The number of files the scan works through; 0 while it is not known yet.
+    int progressTotal() const { return m_progressTotal; }
+    void setProgressTotal(int progressTotal);
     // The ids of the plans the user includes.
     QSet<QUuid> selectedIDs() const { return m_selectedIDs; }
     void setSelectedIDs(const QSet<QUuid>& selectedIDs);
@@ -73,6 +83,12 @@ public:
     // source needs one.
     bool canScan() const;
 
+    // Clears the outcome of the last scan and of the last confirmation.
+    Q_INVOKABLE void reset();
+    // Stops the running scan: it stores nothing, and every field it changed is as before it
+    // started. Does nothing when no scan runs.
+    Q_INVOKABLE void stop();
+
 signals:
     void folderChanged();
     void sourceChanged();
@@ -81,6 +97,8 @@ signals:
     void csvErrorChanged();
     void isScanningChanged();
     void progressTextChanged();
+    void progressValueChanged();
+    void progressTotalChanged();
     void selectedIDsChanged();
     void skippedChanged();
     void scannedChanged();
@@ -91,7 +109,35 @@ signals:
 protected:
     explicit PlanToolModel(QObject* parent = nullptr);
 
+    // Starts a scan of the folder that plans with plan and hands its result to store, both
+    // called only when the scan is not stopped. Does nothing without a folder.
+    template <typename Result>
+    void startScan(
+        std::function<Result(const QStringList& files, const BackgroundScan::Progress&, const StopToken&)> plan,
+        std::function<void(Result)> store);
+
+    // The tool's plans: a copy kept aside while a scan runs (keep false drops it), brought back
+    // when the scan is stopped, and cleared by reset.
+    virtual void keepPlans(bool keep) = 0;
+    virtual void restoreKeptPlans() = 0;
+    virtual void clearPlans() = 0;
+
 private:
+    // What a scan replaces, as it was when the scan started.
+    struct Outcome {
+        QString progressText;
+        int progressValue = 0;
+        int progressTotal = 0;
+        QSet<QUuid> selectedIDs;
+        int skipped = 0;
+        bool scanned = false;
+        QString resultMessage;
+    };
+    void restore(const Outcome& outcome);
+
+    BackgroundScan::Runner m_scan;
+    Outcome m_beforeScan;
+
     QString m_folder;
     MetadataSource m_source = MetadataSource::fileMetadata;
     QString m_csvURL;
@@ -99,9 +145,52 @@ private:
     QString m_csvError;
     bool m_isScanning = false;
     QString m_progressText;
+    int m_progressValue = 0;
+    int m_progressTotal = 0;
     QSet<QUuid> m_selectedIDs;
     int m_skipped = 0;
     bool m_scanned = false;
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
 };
+
+template <typename Result>
+void PlanToolModel::startScan(
+    std::function<Result(const QStringList& files, const BackgroundScan::Progress&, const StopToken&)> plan,
+    std::function<void(Result)> store)
+{
+    if (m_folder.isEmpty())
+        return;
+    // A scan that replaces a running one keeps what was there before the first.
+    if (!m_isScanning) {
+        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_selectedIDs, m_skipped, m_scanned,
+            m_resultMessage };
+        keepPlans(true);
+    }
+    reset();
+    setProgressValue(0);
+    setProgressTotal(0);
+    setIsScanning(true);
+    setProgressText(ScanTexts::scanning());
+
+    BackgroundScan::Steps<Result> steps;
+    steps.listed = [this](int count) {
+        setProgressTotal(count);
+        setProgressText(ScanTexts::found(count));
+    };
+    steps.plan = [plan = std::move(plan)](const QList<AudioFile>& files, const BackgroundScan::Progress& progress,
+                     const StopToken& stop) { return plan(pathsOf(files), progress, stop); };
+    steps.progress = [this](int index, int total) {
+        setProgressValue(index);
+        setProgressTotal(total);
+        setProgressText(ScanTexts::analyzing(index, total));
+    };
+    steps.finished = [this, store = std::move(store)](Result result) {
+        m_beforeScan = {};
+        keepPlans(false);
+        store(std::move(result));
+        setScanned(true);
+        setIsScanning(false);
+    };
+    m_scan.start(this, m_folder, std::move(steps));
+}

@@ -1,9 +1,9 @@
 #include "workflows/restructureviewmodel.h"
 
-#include "workflows/backgroundscan.h"
 #include "workflows/planselection.h"
-#include "workflows/scantexts.h"
 #include "workflows/wording.h"
+
+#include <utility>
 
 RestructureViewModel::RestructureViewModel(QObject* parent)
     : PlanToolModel(parent)
@@ -22,45 +22,39 @@ void RestructureViewModel::setPlans(const QList<RestructureEngine::Plan>& plans)
     emit plansChanged();
 }
 
-void RestructureViewModel::reset()
+void RestructureViewModel::keepPlans(bool keep)
+{
+    m_keptPlans = keep ? m_plans : decltype(m_plans) {};
+}
+
+void RestructureViewModel::restoreKeptPlans()
+{
+    setPlans(std::exchange(m_keptPlans, {}));
+}
+
+void RestructureViewModel::clearPlans()
 {
     setPlans({});
-    setSelectedIDs({});
-    setSkipped(0);
-    setScanned(false);
-    setResultMessage({});
 }
 
 void RestructureViewModel::scan()
 {
-    if (folder().isEmpty())
-        return;
-    reset();
-    setIsScanning(true);
-    setProgressText(ScanTexts::scanning());
-
     // The scan works with the options as they are now, whatever the user changes meanwhile.
     const QString root = folder();
     const MetadataSource from = source();
     const FolderStructure structure = m_structure;
     const std::optional<ExportifyCSV> table = csv();
-
-    BackgroundScan::Steps<RestructureEngine::BuildResult> steps;
-    steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
-    steps.plan
-        = [root, from, structure, table](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
-              return RestructureEngine::buildPlans(
-                  root, pathsOf(files), from, table ? &*table : nullptr, structure, progress);
-          };
-    steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
-    steps.finished = [this](RestructureEngine::BuildResult result) {
-        setPlans(result.plans);
-        setSelectedIDs(PlanSelection::idsOf(result.plans));
-        setSkipped(result.skipped);
-        setScanned(true);
-        setIsScanning(false);
-    };
-    BackgroundScan::start(this, root, std::move(steps));
+    startScan<RestructureEngine::BuildResult>(
+        [root, from, structure, table](
+            const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
+            return RestructureEngine::buildPlans(
+                root, files, from, table ? &*table : nullptr, structure, progress, stop);
+        },
+        [this](RestructureEngine::BuildResult result) {
+            setPlans(result.plans);
+            setSelectedIDs(PlanSelection::idsOf(result.plans));
+            setSkipped(result.skipped);
+        });
 }
 
 void RestructureViewModel::applySelected()

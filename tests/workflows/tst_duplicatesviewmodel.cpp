@@ -1,3 +1,4 @@
+#include "support/progresslog.h"
 #include "support/testtree.h"
 #include "workflows/duplicatesviewmodel.h"
 
@@ -67,7 +68,7 @@ private slots:
     void trashSelected();
     void trashNothingIncluded();
     void resetAfterResult();
-    void lateProgressText();
+    void newScanReplacesRunningOne();
     void deletedDuringScan_data();
     void deletedDuringScan();
 };
@@ -136,7 +137,7 @@ void TestDuplicatesViewModel::scanStates()
     QVERIFY(!model.scanned());
     QTRY_VERIFY(model.scanned());
     QVERIFY(!model.isScanning());
-    QCOMPARE(log.texts, texts);
+    QVERIFY2(ProgressLog::isThinnedOut(log.texts, texts, 2), qPrintable(log.texts.join(u" | ")));
     QCOMPARE(model.progressText(), texts.last());
 
     QStringList keeperPaths;
@@ -317,10 +318,10 @@ void TestDuplicatesViewModel::resetAfterResult()
     QCOMPARE(model.resultStyle(), ResultStyle::warning);
 }
 
-void TestDuplicatesViewModel::lateProgressText()
+void TestDuplicatesViewModel::newScanReplacesRunningOne()
 {
-    // With one worker the second scan runs only after the first (an empty folder) has finished,
-    // so all of its progress texts arrive after a scan has ended and cleared isScanning.
+    // With one worker the first scan (which would find a group) is still queued or running when
+    // the second starts; it must store nothing and send no text, before or after the second ends.
     QTemporaryDir empty;
     QTemporaryDir full;
     QVERIFY(empty.isValid() && full.isValid());
@@ -332,20 +333,21 @@ void TestDuplicatesViewModel::lateProgressText()
     auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
 
     DuplicatesViewModel model;
-    model.setFolder(empty.path());
-    model.scan();
+    TextLog log(model);
     model.setFolder(full.path());
     model.scan();
-    TextLog log(model);
-    QTRY_VERIFY(!model.groups().isEmpty());
-    QVERIFY(!model.isScanning());
-    QVERIFY(model.scanned());
+    model.setFolder(empty.path());
+    model.scan();
+    QTRY_VERIFY(model.scanned());
+    QVERIFY(pool->waitForDone(10000));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
 
-    const qsizetype firstLate = log.texts.indexOf(u"Hashing candidate 1 of 3…"_s);
-    QVERIFY2(firstLate > 0, qPrintable(log.texts.join(u" | ")));
-    for (qsizetype i = firstLate; i < log.texts.size(); ++i)
-        QVERIFY2(!log.scanning[i], qPrintable(log.texts[i]));
-    QCOMPARE(model.progressText(), u"Hashing candidate 3 of 3…"_s);
+    QVERIFY(model.groups().isEmpty());
+    QVERIFY(model.scanned());
+    QVERIFY(!model.isScanning());
+    QCOMPARE(model.progressText(), u"Comparing 0 files…"_s);
+    QCOMPARE(log.texts, (QStringList { u"Scanning folder…"_s, u"Scanning folder…"_s, u"Comparing 0 files…"_s }));
 }
 
 void TestDuplicatesViewModel::deletedDuringScan_data()

@@ -1,3 +1,4 @@
+#include "support/progresslog.h"
 #include "support/testtree.h"
 #include "workflows/renameviewmodel.h"
 
@@ -168,7 +169,7 @@ void TestRenameViewModel::scanStates()
     });
     QVERIFY(scanAndWait(model, dir.path()));
 
-    QCOMPARE(seen, texts);
+    QVERIFY2(ProgressLog::isThinnedOut(seen, texts, 2), qPrintable(seen.join(u" | ")));
     QVERIFY(!scanningWhenSeen.contains(false));
     QVERIFY(!model.isScanning());
     QVERIFY(model.resultMessage().isEmpty());

@@ -1,3 +1,4 @@
+#include "support/progresslog.h"
 #include "workflows/restructureviewmodel.h"
 
 #include "support/testtree.h"
@@ -146,7 +147,7 @@ void TestRestructureViewModel::everyAssignmentNotifies()
         QVERIFY2(property.write(&model, property.read(&model)), property.name());
         QVERIFY2(spy.count() == 1, property.name());
     }
-    QCOMPARE(writable, 14);
+    QCOMPARE(writable, 16);
 }
 
 void TestRestructureViewModel::scanWithoutFolderDoesNothing()
@@ -185,9 +186,9 @@ void TestRestructureViewModel::scanIncludesEveryPlan()
     QStringList texts;
     scanAndWait(model, &texts);
 
-    QCOMPARE(texts,
-        (QStringList { u"Scanning folder…"_s, u"Found 4 audio files. Reading metadata…"_s, u"Analyzing 1 of 4…"_s,
-            u"Analyzing 2 of 4…"_s, u"Analyzing 3 of 4…"_s, u"Analyzing 4 of 4…"_s }));
+    const QStringList all { u"Scanning folder…"_s, u"Found 4 audio files. Reading metadata…"_s, u"Analyzing 1 of 4…"_s,
+        u"Analyzing 2 of 4…"_s, u"Analyzing 3 of 4…"_s, u"Analyzing 4 of 4…"_s };
+    QVERIFY2(ProgressLog::isThinnedOut(texts, all, 2), qPrintable(texts.join(u" | ")));
     QCOMPARE(model.progressText(), u"Analyzing 4 of 4…"_s);
     QVERIFY(model.resultMessage().isEmpty()); // a scan starts by clearing the last outcome
     const QList<Plan> plans = model.plans();
