@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <optional>
 
@@ -33,6 +34,7 @@ class PlanToolModel : public QObject {
     Q_PROPERTY(bool scanned READ scanned WRITE setScanned NOTIFY scannedChanged)
     Q_PROPERTY(QString resultMessage READ resultMessage WRITE setResultMessage NOTIFY resultMessageChanged)
     Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
+    Q_PROPERTY(QStringList failures READ failures NOTIFY failuresChanged)
     Q_PROPERTY(bool canScan READ canScan NOTIFY canScanChanged)
 
 public:
@@ -78,6 +80,9 @@ public:
     // The look of the result banner.
     ResultStyle resultStyle() const { return m_resultStyle; }
     void setResultStyle(ResultStyle resultStyle);
+    // One "{name}: {reason}" line per failed plan of the last confirmation, in plan order; kept in
+    // step with the plans by each tool.
+    QStringList failures() const { return m_failures; }
 
     // Whether a scan can start: a folder is chosen, none is running, and a CSV is loaded when the
     // source needs one.
@@ -104,10 +109,13 @@ signals:
     void scannedChanged();
     void resultMessageChanged();
     void resultStyleChanged();
+    void failuresChanged();
     void canScanChanged();
 
 protected:
     explicit PlanToolModel(QObject* parent = nullptr);
+
+    void setFailures(const QStringList& failures);
 
     // Starts a scan of the folder that plans with plan and hands its result to store, both
     // called only when the scan is not stopped. Does nothing without a folder.
@@ -152,6 +160,7 @@ private:
     bool m_scanned = false;
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
+    QStringList m_failures;
 };
 
 template <typename Result>
