@@ -167,9 +167,11 @@ template <typename Result> void Runner::start(QObject* owner, const QString& fol
         auto result = std::make_shared<Result>(shared->plan(files, progress, stop));
         if (stop.stopRequested())
             return;
-        detail::post(guard, stop, [shared, relay, result] {
+        detail::post(guard, stop, [stop, shared, relay, result] {
             relay->finish();
-            shared->finished(std::move(*result));
+            // The final numbers may have led the owner to stop the scan.
+            if (!stop.stopRequested())
+                shared->finished(std::move(*result));
         });
     });
 }

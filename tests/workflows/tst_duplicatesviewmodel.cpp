@@ -1,3 +1,4 @@
+#include "helpers/scanstopping.h"
 #include "support/progresslog.h"
 #include "support/testtree.h"
 #include "workflows/duplicatesviewmodel.h"
@@ -11,6 +12,7 @@
 
 using DuplicateFinder::Group;
 using namespace Qt::StringLiterals;
+using ScanStopping::Stage;
 
 namespace {
 
@@ -69,6 +71,9 @@ private slots:
     void trashNothingIncluded();
     void resetAfterResult();
     void newScanReplacesRunningOne();
+    void stopAtEachStage_data();
+    void stopAtEachStage();
+    void newScanRunsAtOnceAfterStoppedOnes();
     void deletedDuringScan_data();
     void deletedDuringScan();
 };
@@ -388,6 +393,69 @@ void TestDuplicatesViewModel::deletedDuringScan()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     QCoreApplication::processEvents();
     QTest::qWait(50);
+}
+
+void TestDuplicatesViewModel::stopAtEachStage_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("while listing") << Stage::listing << false;
+    QTest::newRow("once listed") << Stage::listed << false;
+    QTest::newRow("while hashing") << Stage::planning << false;
+    QTest::newRow("in the middle of a large file") << Stage::planning << true;
+}
+
+void TestDuplicatesViewModel::stopAtEachStage()
+{
+    QFETCH(Stage, stage);
+    QFETCH(bool, large);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tree tree;
+    for (int i = 0; i < 100; ++i)
+        tree.append({ u"Copy %1/a.mp3"_s.arg(i), mp3 });
+    build(dir.path(), tree);
+
+    // The review of an earlier scan, with one copy excluded, is what a stopped scan leaves.
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QCOMPARE(model.groups().size(), 1);
+    model.toggle(model.groups().first().duplicates.first());
+    const QVariantMap before = ScanStopping::comparableFields(model);
+    QVERIFY(before.contains(u"groups"_s) && before.contains(u"selectedPaths"_s));
+
+    if (large) {
+        QVERIFY(QDir(dir.path()).mkpath(u"Big"_s));
+        QVERIFY(ScanStopping::writeSparse(QDir(dir.path()).filePath(u"Big/a.mp3"_s), qint64(10) << 30));
+        QVERIFY(ScanStopping::writeSparse(QDir(dir.path()).filePath(u"Big/b.mp3"_s), qint64(10) << 30));
+    }
+    QVERIFY(ScanStopping::scanAndStopAt(model, stage));
+    QCOMPARE(ScanStopping::comparableFields(model), before);
+    ScanStopping::settle();
+    QCOMPARE(ScanStopping::comparableFields(model), before);
+}
+
+void TestDuplicatesViewModel::newScanRunsAtOnceAfterStoppedOnes()
+{
+    QTemporaryDir large;
+    QTemporaryDir small;
+    QVERIFY(large.isValid() && small.isValid());
+    for (const QString& name : { u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s })
+        QVERIFY(ScanStopping::writeSparse(QDir(large.path()).filePath(name), qint64(10) << 30));
+    build(small.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
+
+    // Each stopped scan was hashing 10 GB files, which takes many seconds; the pool's threads
+    // must be free again at once.
+    DuplicatesViewModel model;
+    model.setFolder(large.path());
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(ScanStopping::scanAndStopAt(model, Stage::planning));
+        QVERIFY(!model.isScanning());
+    }
+    model.setFolder(small.path());
+    model.scan();
+    QTRY_VERIFY_WITH_TIMEOUT(model.scanned(), 2000);
+    QCOMPARE(model.groups().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDuplicatesViewModel)
