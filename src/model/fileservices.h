@@ -72,7 +72,7 @@ Outcome removeItem(const QString& path);
 // which is looked at between chunks.
 bool contentsEqual(const QString& a, const QString& b, const StopToken& stop = {});
 
-// The file's text decoded as strict UTF-8, else as ISO Latin-1; no value when unreadable.
+// The file's text decoded as strict UTF-8, else as Windows-1252; no value when unreadable.
 std::optional<QString> readText(const QString& path);
 
 // A read-only file handle, closed when it goes out of scope.
