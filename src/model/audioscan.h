@@ -24,5 +24,9 @@ struct AudioFile {
 // Once stop is raised the walk ends at the next entry and the result is empty.
 QList<AudioFile> listAudioFiles(const QString& folder, const StopToken& stop = {});
 
+// The files at the paths, in order, each with its identity as the disk shows it now (an empty
+// identity when it cannot be queried). For callers that hold paths from elsewhere than a scan.
+QList<AudioFile> audioFilesAt(const QStringList& paths);
+
 // The paths of the files, in order.
 QStringList pathsOf(const QList<AudioFile>& files);

@@ -154,8 +154,14 @@ void DuplicatesViewModel::scan()
         setProgressTotal(total);
         setProgressText(u"Hashing candidate %1 of %2…"_s.arg(index).arg(total));
     };
-    steps.finished = [this](QList<DuplicateFinder::Group> groups) {
+    // Groups found in a folder the user has since left are dropped.
+    const QString folder = m_folder;
+    steps.finished = [this, folder](QList<DuplicateFinder::Group> groups) {
         m_beforeScan = {};
+        if (folder != m_folder) {
+            setIsScanning(false);
+            return;
+        }
         setGroups(groups);
         setSelectedPaths(allDuplicatePaths());
         setScanned(true);

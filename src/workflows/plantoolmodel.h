@@ -129,12 +129,15 @@ protected:
 
     void setFailures(const QStringList& failures);
 
-    // Starts a scan of the folder that plans with plan and hands its result to store, both
-    // called only when the scan is not stopped. Does nothing without a folder.
+    // Starts a scan of the folder that plans with plan, hands its result to store, and then shows
+    // the preview. Both are called only when the scan is not stopped; store is called only when
+    // the folder, the song data options and the tool's own option (ownOptionUnchanged) are still
+    // those the scan started with. Does nothing without a folder.
     template <typename Result>
-    void startScan(
-        std::function<Result(const QStringList& files, const BackgroundScan::Progress&, const StopToken&)> plan,
-        std::function<void(Result)> store);
+    void startScan(std::function<Result(const QString& folder, const QList<AudioFile>& files,
+                       const BackgroundScan::Progress&, const StopToken&)>
+                       plan,
+        std::function<bool()> ownOptionUnchanged, std::function<void(Result)> store);
 
     // The tool's plans: a copy kept aside while a scan runs (keep false drops it), brought back
     // when the scan is stopped, and cleared by reset.
@@ -142,7 +145,23 @@ protected:
     virtual void restoreKeptPlans() = 0;
     virtual void clearPlans() = 0;
 
+    // The folder whose scan gave the current plans: confirmations act on it only.
+    QString scannedFolder() const { return m_scannedFolder; }
+
 private:
+    // What a scan started from. Its results are stored only when no later scan has started and
+    // the folder and the song data options are still these when it ends.
+    struct ScanStart {
+        quint64 serial = 0;
+        QString folder;
+        MetadataSource source = MetadataSource::fileMetadata;
+        std::optional<ExportifyCSV> csv;
+    };
+    // Called when the scan ends, with whether the tool's own option is unchanged; true when its
+    // results are to be stored. A scan whose folder or options changed meanwhile ends here
+    // without results; one that a later scan replaced leaves the fields to that one.
+    bool endScan(const ScanStart& start, bool ownOptionUnchanged);
+
     // What a scan replaces, as it was when the scan started.
     struct Outcome {
         QString progressText;
@@ -176,12 +195,15 @@ private:
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
     QStringList m_failures;
+    quint64 m_scanSerial = 0;
+    QString m_scannedFolder;
 };
 
 template <typename Result>
-void PlanToolModel::startScan(
-    std::function<Result(const QStringList& files, const BackgroundScan::Progress&, const StopToken&)> plan,
-    std::function<void(Result)> store)
+void PlanToolModel::startScan(std::function<Result(const QString& folder, const QList<AudioFile>& files,
+                                  const BackgroundScan::Progress&, const StopToken&)>
+                                  plan,
+    std::function<bool()> ownOptionUnchanged, std::function<void(Result)> store)
 {
     if (m_folder.isEmpty())
         return;
@@ -197,24 +219,30 @@ void PlanToolModel::startScan(
     setIsScanning(true);
     setProgressText(ScanTexts::scanning());
 
+    // The options are fixed for this scan; when they change meanwhile, its results are dropped.
+    const ScanStart start { ++m_scanSerial, m_folder, m_source, m_csv };
     BackgroundScan::Steps<Result> steps;
     steps.listed = [this](int count) {
         setProgressTotal(count);
         setProgressText(ScanTexts::found(count));
     };
-    steps.plan = [plan = std::move(plan)](const QList<AudioFile>& files, const BackgroundScan::Progress& progress,
-                     const StopToken& stop) { return plan(pathsOf(files), progress, stop); };
+    steps.plan
+        = [plan = std::move(plan), start](const QList<AudioFile>& files, const BackgroundScan::Progress& progress,
+              const StopToken& stop) { return plan(start.folder, files, progress, stop); };
     steps.progress = [this](int index, int total) {
         setProgressValue(index);
         setProgressTotal(total);
         setProgressText(ScanTexts::analyzing(index, total));
     };
-    steps.finished = [this, store = std::move(store)](Result result) {
-        m_beforeScan = {};
-        keepPlans(false);
-        store(std::move(result));
-        setScanned(true);
-        setIsScanning(false);
-    };
-    m_scan.start(this, m_folder, std::move(steps));
+    steps.finished
+        = [this, start, ownOptionUnchanged = std::move(ownOptionUnchanged), store = std::move(store)](Result result) {
+              m_beforeScan = {};
+              keepPlans(false);
+              if (!endScan(start, ownOptionUnchanged()))
+                  return;
+              store(std::move(result));
+              setScanned(true);
+              setIsScanning(false);
+          };
+    m_scan.start(this, start.folder, std::move(steps));
 }

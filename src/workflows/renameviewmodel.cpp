@@ -42,15 +42,16 @@ void RenameViewModel::clearPlans()
 
 void RenameViewModel::scan()
 {
-    // The options are fixed for this scan; later changes only affect the next one.
+    // The options are fixed for this scan; when they change meanwhile, its results are dropped.
     const MetadataSource from = source();
     const std::optional<ExportifyCSV> table = csv();
     const NameFormat format = m_format;
     startScan<RenameEngine::BuildResult>(
-        [from, table, format](
-            const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
+        [from, table, format](const QString&, const QList<AudioFile>& files, const BackgroundScan::Progress& progress,
+            const StopToken& stop) {
             return RenameEngine::buildPlans(files, from, table ? &*table : nullptr, format, progress, stop);
         },
+        [this, format] { return m_format == format; },
         [this](RenameEngine::BuildResult result) {
             setPlans(result.plans);
             setSelectedIDs(PlanSelection::idsOf(result.plans));

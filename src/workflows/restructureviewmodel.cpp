@@ -40,17 +40,18 @@ void RestructureViewModel::clearPlans()
 
 void RestructureViewModel::scan()
 {
-    // The scan works with the options as they are now, whatever the user changes meanwhile.
-    const QString root = folder();
+    // The scan works with the options as they are now; when they change meanwhile, its results
+    // are dropped.
     const MetadataSource from = source();
     const FolderStructure structure = m_structure;
     const std::optional<ExportifyCSV> table = csv();
     startScan<RestructureEngine::BuildResult>(
-        [root, from, structure, table](
-            const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
+        [from, structure, table](const QString& root, const QList<AudioFile>& files,
+            const BackgroundScan::Progress& progress, const StopToken& stop) {
             return RestructureEngine::buildPlans(
                 root, files, from, table ? &*table : nullptr, structure, progress, stop);
         },
+        [this, structure] { return m_structure == structure; },
         [this](RestructureEngine::BuildResult result) {
             setPlans(result.plans);
             setSelectedIDs(PlanSelection::idsOf(result.plans));
@@ -60,13 +61,13 @@ void RestructureViewModel::scan()
 
 void RestructureViewModel::applySelected()
 {
-    if (folder().isEmpty())
+    if (folder().isEmpty() || scannedFolder().isEmpty())
         return;
     QList<RestructureEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
         return;
 
-    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(chosen, folder());
+    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(chosen, scannedFolder());
 
     setPlans(PlanSelection::failedOnly(chosen));
     setResultMessage(resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount));
