@@ -50,9 +50,9 @@ public:
     {
     }
 
-    // The lower-case hexadecimal digest of the file; no value when it cannot be opened. A read
-    // error ends the digest at the bytes read before it.
-    std::optional<QByteArray> digest(const QString& path)
+    // The lower-case hexadecimal digest of the file; no value when it cannot be opened or when
+    // stop is raised before the end. A read error ends the digest at the bytes read before it.
+    std::optional<QByteArray> digest(const QString& path, const StopToken& stop)
     {
         FileServices::ReadHandle handle;
         if (!handle.open(path))
@@ -61,6 +61,8 @@ public:
         if (!m_context || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1)
             return std::nullopt;
         for (;;) {
+            if (stop.stopRequested())
+                return std::nullopt;
             const qint64 count = handle.readInto(m_buffer.get(), chunkSize);
             if (count <= 0)
                 break;
@@ -88,7 +90,7 @@ struct SizeBatch {
 };
 
 // The groups of one size whose files share a digest, each confirmed byte by byte against its keeper.
-QList<Group> groupBatch(const SizeBatch& batch)
+QList<Group> groupBatch(const SizeBatch& batch, const StopToken& stop)
 {
     // Files by digest, each list and the lists themselves in the order of the batch.
     QHash<QByteArray, qsizetype> digestSlot;
@@ -118,7 +120,7 @@ QList<Group> groupBatch(const SizeBatch& batch)
         Group group;
         group.keeper = keys.front().path;
         for (size_t i = 1; i < keys.size(); ++i) {
-            if (FileServices::contentsEqual(group.keeper, keys[i].path))
+            if (FileServices::contentsEqual(group.keeper, keys[i].path, stop))
                 group.duplicates.append(keys[i].path);
         }
         if (group.duplicates.isEmpty())
@@ -134,9 +136,10 @@ QList<Group> groupBatch(const SizeBatch& batch)
 // worker that hashes the last file of a size form that size's groups while its files are cached.
 class HashPass {
 public:
-    HashPass(std::vector<SizeBatch>& batches, const Progress& progress)
+    HashPass(std::vector<SizeBatch>& batches, const Progress& progress, const StopToken& stop)
         : m_batches(batches)
         , m_progress(progress)
+        , m_stop(stop)
     {
         for (size_t b = 0; b < m_batches.size(); ++b) {
             for (qsizetype i = 0; i < m_batches[b].paths.size(); ++i)
@@ -167,7 +170,7 @@ private:
             Candidate candidate;
             {
                 const std::lock_guard lock(m_mutex);
-                if (m_next == m_candidates.size())
+                if (m_next == m_candidates.size() || m_stop.stopRequested())
                     return;
                 candidate = m_candidates[m_next++];
                 // Under the lock, so that the calls run from 1 to the total in order.
@@ -175,19 +178,20 @@ private:
                     m_progress(int(m_next), int(m_candidates.size()));
             }
             SizeBatch& batch = m_batches[candidate.batch];
-            batch.digests[candidate.file] = hasher.digest(batch.paths[qsizetype(candidate.file)]);
+            batch.digests[candidate.file] = hasher.digest(batch.paths[qsizetype(candidate.file)], m_stop);
             bool last = false;
             {
                 const std::lock_guard lock(m_mutex);
                 last = --batch.unhashed == 0;
             }
             if (last)
-                batch.groups = groupBatch(batch);
+                batch.groups = groupBatch(batch, m_stop);
         }
     }
 
     std::vector<SizeBatch>& m_batches;
     const Progress& m_progress;
+    const StopToken& m_stop;
     std::vector<Candidate> m_candidates;
     std::mutex m_mutex;
     size_t m_next = 0;
@@ -195,12 +199,14 @@ private:
 
 } // namespace
 
-QList<Group> findDuplicates(const QStringList& files, const Progress& progress)
+QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop)
 {
     // Size pass: only regular files with at least one byte have a size that counts.
     QHash<qint64, qsizetype> batchOfSize;
     std::vector<SizeBatch> sizes;
     for (const QString& path : files) {
+        if (stop.stopRequested())
+            return {};
         const auto info = FileServices::itemInfo(path);
         if (!info || !info->isRegularFile || info->fileSize <= 0)
             continue;
@@ -229,7 +235,7 @@ QList<Group> findDuplicates(const QStringList& files, const Progress& progress)
 
     // Two files are hashed at a time where there are two cores; the progress calls, the groups
     // and the keepers are the same as with one.
-    HashPass pass(batches, progress);
+    HashPass pass(batches, progress, stop);
     const int helpers = std::min({ int(std::thread::hardware_concurrency()), 2, total }) - 1;
     std::vector<std::thread> threads;
     for (int i = 0; i < helpers; ++i)
@@ -237,6 +243,8 @@ QList<Group> findDuplicates(const QStringList& files, const Progress& progress)
     pass.work();
     for (std::thread& thread : threads)
         thread.join();
+    if (stop.stopRequested())
+        return {};
 
     QList<Group> groups;
     for (const SizeBatch& batch : batches)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/stoptoken.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -26,7 +28,8 @@ struct Group {
 using Progress = std::function<void(int index, int total)>;
 
 // The groups of identical files among files, sorted by keeper path in file-browser order.
-QList<Group> findDuplicates(const QStringList& files, const Progress& progress);
+// Once stop is raised, the work ends at the next file or chunk and the result is empty.
+QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop = {});
 
 // The outcome of moving files to the Trash: how many moved, and "{name}: {reason}" per failure.
 struct TrashResult {

@@ -30,19 +30,21 @@ std::optional<QString> composedName(const TrackInfo& track, const QString& exten
 } // namespace
 
 BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
-    const Progress& progress)
+    const Progress& progress, const StopToken& stop)
 {
-    return buildPlans(audioFilesAt(files), source, csv, format, progress);
+    return buildPlans(audioFilesAt(files), source, csv, format, progress, stop);
 }
 
 BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
-    const Progress& progress)
+    const Progress& progress, const StopToken& stop)
 {
     BuildResult result;
     NameClaims claims;
     QHash<QString, FileServices::VolumeTraits> volumes; // folder -> the rules of its file system
     const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
+        if (stop.stopRequested())
+            return {};
         if (progress)
             progress(i + 1, total);
         const QString& url = files.at(i).path;

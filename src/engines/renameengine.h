@@ -4,6 +4,7 @@
 #include "model/fileidentity.h"
 #include "model/options.h"
 #include "model/planstatus.h"
+#include "model/stoptoken.h"
 
 #include <QList>
 #include <QMetaType>
@@ -48,12 +49,13 @@ using Progress = std::function<void(int index, int total)>;
 
 // One plan for every file whose song and artist give it a new name, and the count of the rest.
 // Reads only; csv is used only with the exportifyCSV source and may be null. Each plan carries the
-// identity the scan saw of its file.
+// identity the scan saw of its file. Once stop is raised, no further file is examined and the
+// result is empty.
 BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
-    const Progress& progress = {});
+    const Progress& progress = {}, const StopToken& stop = {});
 // The same for files known by their paths only, each with its identity as it is now.
 BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
-    const Progress& progress = {});
+    const Progress& progress = {}, const StopToken& stop = {});
 
 // The path a plan renames its file to.
 QString destination(const Plan& plan);

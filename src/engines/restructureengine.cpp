@@ -47,13 +47,13 @@ QString linkedTargetFolder()
 } // namespace
 
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
-    FolderStructure structure, const Progress& progress)
+    FolderStructure structure, const Progress& progress, const StopToken& stop)
 {
-    return buildPlans(root, audioFilesAt(files), source, csv, structure, progress);
+    return buildPlans(root, audioFilesAt(files), source, csv, structure, progress, stop);
 }
 
 BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, MetadataSource source,
-    const ExportifyCSV* csv, FolderStructure structure, const Progress& progress)
+    const ExportifyCSV* csv, FolderStructure structure, const Progress& progress, const StopToken& stop)
 {
     BuildResult result;
     // Destinations compare in lower case as whole paths, so target folders that differ only in
@@ -62,6 +62,8 @@ BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, Metad
     const FileServices::VolumeTraits volume = FileServices::volumeTraits(root);
     const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
+        if (stop.stopRequested())
+            return {};
         if (progress)
             progress(i + 1, total);
         const QString& file = files.at(i).path;

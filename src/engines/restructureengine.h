@@ -4,6 +4,7 @@
 #include "model/fileidentity.h"
 #include "model/options.h"
 #include "model/planstatus.h"
+#include "model/stoptoken.h"
 
 #include <QList>
 #include <QMetaType>
@@ -50,12 +51,13 @@ using Progress = std::function<void(int index, int total)>;
 
 // One plan for every file that belongs in another folder under root, and the count of the rest.
 // Reads only; csv is used only with the exportifyCSV source and may be null. Each plan carries the
-// identity the scan saw of its file.
+// identity the scan saw of its file. Once stop is raised, no further file is examined and the
+// result is empty.
 BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, MetadataSource source,
-    const ExportifyCSV* csv, FolderStructure structure, const Progress& progress = {});
+    const ExportifyCSV* csv, FolderStructure structure, const Progress& progress = {}, const StopToken& stop = {});
 // The same for files known by their paths only, each with its identity as it is now.
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
-    FolderStructure structure, const Progress& progress = {});
+    FolderStructure structure, const Progress& progress = {}, const StopToken& stop = {});
 
 // Carries out the plans in order, setting each status, then removes the empty folders under root.
 // A file that no longer matches its scan identity stays, and a target folder path that passes

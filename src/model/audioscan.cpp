@@ -51,17 +51,22 @@ QList<AudioFile> audioFilesAt(const QStringList& paths)
     return files;
 }
 
-QList<AudioFile> listAudioFiles(const QString& folder)
+QList<AudioFile> listAudioFiles(const QString& folder, const StopToken& stop)
 {
     const QSet<QString>& extensions = audioExtensions();
     QList<AudioFile> found;
     FileServices::WalkOptions options;
     options.skipHidden = true;
-    FileServices::walk(folder, options, [&](const QString& path, const FileServices::ItemInfo& info) {
-        // Links are never regular files here, so a linked file is not listed twice.
-        if (info.isRegularFile && extensions.contains(Paths::extension(path).toLower()))
-            found.append({ path, info.identity });
-    });
+    FileServices::walk(
+        folder, options,
+        [&](const QString& path, const FileServices::ItemInfo& info) {
+            // Links are never regular files here, so a linked file is not listed twice.
+            if (info.isRegularFile && extensions.contains(Paths::extension(path).toLower()))
+                found.append({ path, info.identity });
+        },
+        stop);
+    if (stop.stopRequested())
+        return {};
 
     // Sort once by collation key; equal keys keep the order of the walk.
     QList<QByteArray> keys;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fileidentity.h"
+#include "model/stoptoken.h"
 
 #include <QList>
 #include <QSet>
@@ -20,7 +21,8 @@ struct AudioFile {
 };
 
 // The files of audioFiles, in the same order, each with its identity from the listing itself.
-QList<AudioFile> listAudioFiles(const QString& folder);
+// Once stop is raised the walk ends at the next entry and the result is empty.
+QList<AudioFile> listAudioFiles(const QString& folder, const StopToken& stop = {});
 
 // The files at the paths, in order, each with its identity as the disk shows it now (an empty
 // identity when it cannot be queried). For callers that hold paths from elsewhere than a scan.

@@ -46,7 +46,7 @@ struct Entry {
 };
 
 // The entries of an open folder with their resource values; the descriptor is consumed.
-QList<Entry> readEntries(int fd, const QString& folder, const WalkOptions& options)
+QList<Entry> readEntries(int fd, const QString& folder, const WalkOptions& options, const StopToken& stop)
 {
     QList<Entry> entries;
     DIR* dir = fdopendir(fd);
@@ -54,7 +54,7 @@ QList<Entry> readEntries(int fd, const QString& folder, const WalkOptions& optio
         ::close(fd);
         return entries;
     }
-    while (true) {
+    while (!stop.stopRequested()) {
         errno = 0;
         const dirent* entry = readdir(dir);
         if (!entry)
@@ -76,9 +76,11 @@ QList<Entry> readEntries(int fd, const QString& folder, const WalkOptions& optio
 // Visits the entries of one folder, entering subfolders as they come. No descriptor stays open
 // while a subfolder is walked, so depth is not limited by the number of open files.
 void walkEntries(const QList<Entry>& entries, const WalkOptions& options,
-    const std::function<void(const QString&, const ItemInfo&)>& visit)
+    const std::function<void(const QString&, const ItemInfo&)>& visit, const StopToken& stop)
 {
     for (const Entry& entry : entries) {
+        if (stop.stopRequested())
+            return;
         visit(entry.path, entry.info);
         if (!entry.info.isDirectory)
             continue;
@@ -86,7 +88,7 @@ void walkEntries(const QList<Entry>& entries, const WalkOptions& options,
         const int fd = ::open(encoded(entry.path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue; // unreadable folders are passed over
-        walkEntries(readEntries(fd, entry.path, options), options, visit);
+        walkEntries(readEntries(fd, entry.path, options, stop), options, visit, stop);
     }
 }
 
@@ -126,13 +128,13 @@ bool itemExists(const QString& path)
 }
 
 bool walk(const QString& folder, const WalkOptions& options,
-    const std::function<void(const QString& path, const ItemInfo& info)>& visit)
+    const std::function<void(const QString& path, const ItemInfo& info)>& visit, const StopToken& stop)
 {
     const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const QString root = folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
-    walkEntries(readEntries(fd, root, options), options, visit);
+    walkEntries(readEntries(fd, root, options, stop), options, visit, stop);
     return true;
 }
 
@@ -210,7 +212,7 @@ Outcome removeItem(const QString& path)
     return result == 0 ? Outcome::success() : Outcome::failure(errorText(errno));
 }
 
-bool contentsEqual(const QString& a, const QString& b)
+bool contentsEqual(const QString& a, const QString& b, const StopToken& stop)
 {
     ReadHandle first;
     ReadHandle second;
@@ -227,7 +229,7 @@ bool contentsEqual(const QString& a, const QString& b)
     constexpr qint64 chunk = 1 << 20;
     QByteArray bufferA(chunk, Qt::Uninitialized);
     QByteArray bufferB(chunk, Qt::Uninitialized);
-    while (true) {
+    while (!stop.stopRequested()) {
         const qint64 readA = first.readInto(bufferA.data(), chunk);
         const qint64 readB = second.readInto(bufferB.data(), chunk);
         if (readA < 0 || readB < 0 || readA != readB)
@@ -237,6 +239,7 @@ bool contentsEqual(const QString& a, const QString& b)
         if (std::memcmp(bufferA.constData(), bufferB.constData(), size_t(readA)) != 0)
             return false;
     }
+    return false;
 }
 
 std::optional<QString> readText(const QString& path)

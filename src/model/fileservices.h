@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fileidentity.h"
+#include "model/stoptoken.h"
 
 #include <QByteArray>
 #include <QString>
@@ -54,9 +55,10 @@ struct WalkOptions {
 
 // Calls visit for every item below the folder (not the folder itself), depth first, with its
 // resource values. Symbolic links are reported but never followed; unreadable folders are passed
-// over. Returns false when the folder itself cannot be opened.
+// over. Returns false when the folder itself cannot be opened. Once stop is raised, no further
+// entry is read or reported.
 bool walk(const QString& folder, const WalkOptions& options,
-    const std::function<void(const QString& path, const ItemInfo& info)>& visit);
+    const std::function<void(const QString& path, const ItemInfo& info)>& visit, const StopToken& stop = {});
 
 // The names of a folder's direct contents, hidden ones included; no value with *error set on failure.
 std::optional<QStringList> listFolder(const QString& folder, QString* error = nullptr);
@@ -74,8 +76,9 @@ Outcome trashItem(const QString& path);
 // Removes a file, or a folder only when it is empty.
 Outcome removeItem(const QString& path);
 
-// True only when both files are readable and byte-for-byte identical.
-bool contentsEqual(const QString& a, const QString& b);
+// True only when both files are readable and byte-for-byte identical; false once stop is raised,
+// which is looked at between chunks.
+bool contentsEqual(const QString& a, const QString& b, const StopToken& stop = {});
 
 // The file's text decoded as strict UTF-8, else as Windows-1252; no value when unreadable.
 std::optional<QString> readText(const QString& path);

@@ -1,20 +1,24 @@
 #pragma once
 
 #include "model/audioscan.h"
+#include "model/stoptoken.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 // The scan sequence shared by the three tools: list the folder's audio files, then plan over
 // them, both off the main thread, with every step reported back on the main thread. Nothing is
-// waited for. When the owner is destroyed meanwhile, the work still finishes but nothing reaches
-// the owner any more.
+// waited for. A scan can be stopped: its work ends at the next file or chunk, and from then on
+// none of its steps is called, so a stopped scan stores nothing.
 namespace BackgroundScan {
 
 // Called by a planner before each file: its 1-based position and the number of files.
@@ -22,39 +26,153 @@ using Progress = std::function<void(int index, int total)>;
 
 template <typename Result> struct Steps {
     std::function<void(int count)> listed; // main thread
-    std::function<Result(const QList<AudioFile>& files, const Progress&)> plan; // worker thread
+    std::function<Result(const QList<AudioFile>& files, const Progress&, const StopToken&)> plan; // worker thread
     std::function<void(int index, int total)> progress; // main thread
     std::function<void(Result result)> finished; // main thread
 };
 
+// The shortest time between two progress reports on the main thread: about one frame.
+inline constexpr std::chrono::milliseconds progressInterval { 16 };
+
 namespace detail {
-// Runs fn on the main thread later, only if owner still exists then.
-inline void post(const QPointer<QObject>& owner, std::function<void()> fn)
+
+// Runs fn on the main thread later, only if owner still exists then and the scan was not stopped.
+inline void post(const QPointer<QObject>& owner, const StopToken& stop, std::function<void()> fn)
 {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [owner, fn = std::move(fn)] {
-            if (owner)
+        [owner, stop, fn = std::move(fn)] {
+            if (owner && !stop.stopRequested())
                 fn();
         },
         Qt::QueuedConnection);
 }
+
+// Carries a planner's progress to the main thread at most once per progressInterval. The
+// planner's calls only record the numbers; one report at a time is scheduled, and it shows the
+// numbers that are the latest when it runs. The scan's end shows the final numbers first.
+class ProgressRelay {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit ProgressRelay(std::function<void(int, int)> show)
+        : m_show(std::move(show))
+    {
+    }
+
+    // Worker thread: records the numbers, and schedules a report unless one is due already.
+    void record(const QPointer<QObject>& owner, const StopToken& stop, const std::shared_ptr<ProgressRelay>& self,
+        int index, int total)
+    {
+        std::chrono::milliseconds wait { 0 };
+        {
+            const std::lock_guard lock(m_mutex);
+            m_index = index;
+            m_total = total;
+            m_fresh = true;
+            if (m_scheduled)
+                return;
+            m_scheduled = true;
+            const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_lastShown);
+            wait = since < progressInterval ? progressInterval - since : std::chrono::milliseconds(0);
+        }
+        post(owner, stop, [owner, stop, self, wait] {
+            QTimer::singleShot(wait, owner.data(), [stop, self] {
+                if (!stop.stopRequested())
+                    self->showLatest();
+            });
+        });
+    }
+
+    // Main thread: shows the latest numbers when they have not been shown yet.
+    void showLatest()
+    {
+        int index = 0;
+        int total = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_scheduled = false;
+            if (!m_fresh || m_over)
+                return;
+            m_fresh = false;
+            m_lastShown = Clock::now();
+            index = m_index;
+            total = m_total;
+        }
+        m_show(index, total);
+    }
+
+    // Main thread: shows what is left to show; later reports show nothing.
+    void finish()
+    {
+        showLatest();
+        const std::lock_guard lock(m_mutex);
+        m_over = true;
+    }
+
+private:
+    std::function<void(int, int)> m_show;
+    std::mutex m_mutex;
+    int m_index = 0;
+    int m_total = 0;
+    bool m_fresh = false; // numbers recorded but not yet shown
+    bool m_scheduled = false; // a report is on its way to the main thread
+    bool m_over = false; // the scan has ended
+    Clock::time_point m_lastShown {};
+};
+
 } // namespace detail
 
-// Starts the scan of folder for owner and returns at once.
-template <typename Result> void start(QObject* owner, const QString& folder, Steps<Result> steps)
+// The scans of one owner: at most one runs at a time. Lives on the main thread, as a member of
+// the owner; destroying it stops the running scan.
+class Runner {
+public:
+    Runner() = default;
+    ~Runner() { stop(); }
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // Starts the scan of folder for owner, stopping the one that runs, and returns at once.
+    template <typename Result> void start(QObject* owner, const QString& folder, Steps<Result> steps);
+
+    // Stops the running scan: its work ends at the next file or chunk, and none of its steps is
+    // called any more. Does nothing when no scan runs.
+    void stop()
+    {
+        m_stop.requestStop();
+        m_stop = {};
+    }
+
+private:
+    StopToken m_stop;
+};
+
+template <typename Result> void Runner::start(QObject* owner, const QString& folder, Steps<Result> steps)
 {
+    stop();
+    const StopToken stop = StopToken::create();
+    m_stop = stop;
     QPointer<QObject> guard(owner);
     auto shared = std::make_shared<Steps<Result>>(std::move(steps));
-    QThreadPool::globalInstance()->start([guard, folder, shared] {
-        const QList<AudioFile> files = listAudioFiles(folder);
+    auto relay
+        = std::make_shared<detail::ProgressRelay>([shared](int index, int total) { shared->progress(index, total); });
+    QThreadPool::globalInstance()->start([guard, stop, folder, shared, relay] {
+        const QList<AudioFile> files = listAudioFiles(folder, stop);
+        if (stop.stopRequested())
+            return;
         const int count = int(files.size());
-        detail::post(guard, [shared, count] { shared->listed(count); });
-        const Progress progress = [guard, shared](int index, int total) {
-            detail::post(guard, [shared, index, total] { shared->progress(index, total); });
-        };
-        auto result = std::make_shared<Result>(shared->plan(files, progress));
-        detail::post(guard, [shared, result] { shared->finished(std::move(*result)); });
+        detail::post(guard, stop, [shared, count] { shared->listed(count); });
+        const Progress progress
+            = [guard, stop, relay](int index, int total) { relay->record(guard, stop, relay, index, total); };
+        auto result = std::make_shared<Result>(shared->plan(files, progress, stop));
+        if (stop.stopRequested())
+            return;
+        detail::post(guard, stop, [stop, shared, relay, result] {
+            relay->finish();
+            // The final numbers may have led the owner to stop the scan.
+            if (!stop.stopRequested())
+                shared->finished(std::move(*result));
+        });
     });
 }
 

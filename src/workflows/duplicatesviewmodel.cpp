@@ -5,6 +5,8 @@
 #include "workflows/backgroundscan.h"
 #include "workflows/wording.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,6 +41,18 @@ void DuplicatesViewModel::setProgressText(const QString& progressText)
 {
     m_progressText = progressText;
     emit progressTextChanged();
+}
+
+void DuplicatesViewModel::setProgressValue(int progressValue)
+{
+    m_progressValue = progressValue;
+    emit progressValueChanged();
+}
+
+void DuplicatesViewModel::setProgressTotal(int progressTotal)
+{
+    m_progressTotal = progressTotal;
+    emit progressTotalChanged();
 }
 
 void DuplicatesViewModel::setGroups(const QList<DuplicateFinder::Group>& groups)
@@ -120,20 +134,30 @@ void DuplicatesViewModel::scan()
 {
     if (m_folder.isEmpty())
         return;
+    // A scan that replaces a running one keeps what was there before the first.
+    if (!m_isScanning)
+        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_groups, m_selectedPaths, m_scanned,
+            m_resultMessage, m_failures };
     reset();
+    setProgressValue(0);
+    setProgressTotal(0);
     setIsScanning(true);
     setProgressText(u"Scanning folder…"_s);
 
     BackgroundScan::Steps<QList<DuplicateFinder::Group>> steps;
     steps.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
-    steps.plan = [](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
-        return DuplicateFinder::findDuplicates(pathsOf(files), progress);
+    steps.plan = [](const QList<AudioFile>& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
+        return DuplicateFinder::findDuplicates(pathsOf(files), progress, stop);
     };
-    steps.progress
-        = [this](int index, int total) { setProgressText(u"Hashing candidate %1 of %2…"_s.arg(index).arg(total)); };
+    steps.progress = [this](int index, int total) {
+        setProgressValue(index);
+        setProgressTotal(total);
+        setProgressText(u"Hashing candidate %1 of %2…"_s.arg(index).arg(total));
+    };
     // Groups found in a folder the user has since left are dropped.
     const QString folder = m_folder;
     steps.finished = [this, folder](QList<DuplicateFinder::Group> groups) {
+        m_beforeScan = {};
         if (folder != m_folder) {
             setIsScanning(false);
             return;
@@ -143,7 +167,28 @@ void DuplicatesViewModel::scan()
         setScanned(true);
         setIsScanning(false);
     };
-    BackgroundScan::start(this, folder, std::move(steps));
+    m_scan.start(this, m_folder, std::move(steps));
+}
+
+void DuplicatesViewModel::stop()
+{
+    if (!m_isScanning)
+        return;
+    m_scan.stop();
+    restore(std::exchange(m_beforeScan, {}));
+    setIsScanning(false);
+}
+
+void DuplicatesViewModel::restore(const Outcome& outcome)
+{
+    setGroups(outcome.groups);
+    setSelectedPaths(outcome.selectedPaths);
+    setScanned(outcome.scanned);
+    setResultMessage(outcome.resultMessage);
+    setFailures(outcome.failures);
+    setProgressValue(outcome.progressValue);
+    setProgressTotal(outcome.progressTotal);
+    setProgressText(outcome.progressText);
 }
 
 void DuplicatesViewModel::toggle(const QString& path)

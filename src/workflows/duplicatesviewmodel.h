@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/duplicatefinder.h"
+#include "workflows/backgroundscan.h"
 #include "workflows/resultstyle.h"
 
 #include <QList>
@@ -18,6 +19,8 @@ class DuplicatesViewModel : public QObject {
     Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
     Q_PROPERTY(bool isScanning READ isScanning WRITE setIsScanning NOTIFY isScanningChanged)
     Q_PROPERTY(QString progressText READ progressText WRITE setProgressText NOTIFY progressTextChanged)
+    Q_PROPERTY(int progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
+    Q_PROPERTY(int progressTotal READ progressTotal WRITE setProgressTotal NOTIFY progressTotalChanged)
     Q_PROPERTY(QList<DuplicateFinder::Group> groups READ groups WRITE setGroups NOTIFY groupsChanged)
     Q_PROPERTY(QSet<QString> selectedPaths READ selectedPaths WRITE setSelectedPaths NOTIFY selectedPathsChanged)
     Q_PROPERTY(bool scanned READ scanned WRITE setScanned NOTIFY scannedChanged)
@@ -31,6 +34,10 @@ public:
     QString folder() const { return m_folder; }
     bool isScanning() const { return m_isScanning; }
     QString progressText() const { return m_progressText; }
+    // The running number of the candidate being hashed, out of progressTotal.
+    int progressValue() const { return m_progressValue; }
+    // The number of candidates; 0 while it is not known yet.
+    int progressTotal() const { return m_progressTotal; }
     QList<DuplicateFinder::Group> groups() const { return m_groups; }
     QSet<QString> selectedPaths() const { return m_selectedPaths; }
     bool scanned() const { return m_scanned; }
@@ -41,6 +48,8 @@ public:
     void setFolder(const QString& folder);
     void setIsScanning(bool isScanning);
     void setProgressText(const QString& progressText);
+    void setProgressValue(int progressValue);
+    void setProgressTotal(int progressTotal);
     void setGroups(const QList<DuplicateFinder::Group>& groups);
     void setSelectedPaths(const QSet<QString>& selectedPaths);
     void setScanned(bool scanned);
@@ -57,6 +66,9 @@ public:
     Q_INVOKABLE void reset();
     // Starts a scan of the folder and returns at once; does nothing without a folder.
     Q_INVOKABLE void scan();
+    // Stops the running scan: it stores nothing, and every field it changed is as before it
+    // started. Does nothing when no scan runs.
+    Q_INVOKABLE void stop();
     // Includes the copy when it is excluded, excludes it otherwise.
     Q_INVOKABLE void toggle(const QString& path);
     // Includes every extra copy of every group.
@@ -68,6 +80,8 @@ signals:
     void folderChanged();
     void isScanningChanged();
     void progressTextChanged();
+    void progressValueChanged();
+    void progressTotalChanged();
     void groupsChanged();
     void selectedPathsChanged();
     void scannedChanged();
@@ -76,15 +90,32 @@ signals:
     void failuresChanged();
 
 private:
+    // What a scan replaces, as it was when the scan started.
+    struct Outcome {
+        QString progressText;
+        int progressValue = 0;
+        int progressTotal = 0;
+        QList<DuplicateFinder::Group> groups;
+        QSet<QString> selectedPaths;
+        bool scanned = false;
+        QString resultMessage;
+        QStringList failures;
+    };
+
     QSet<QString> allDuplicatePaths() const;
+    void restore(const Outcome& outcome);
 
     QString m_folder;
     bool m_isScanning = false;
     QString m_progressText;
+    int m_progressValue = 0;
+    int m_progressTotal = 0;
     QList<DuplicateFinder::Group> m_groups;
     QSet<QString> m_selectedPaths;
     bool m_scanned = false;
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
     QStringList m_failures;
+    BackgroundScan::Runner m_scan;
+    Outcome m_beforeScan;
 };

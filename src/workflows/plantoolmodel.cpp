@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <memory>
+#include <utility>
 
 PlanToolModel::PlanToolModel(QObject* parent)
     : QObject(parent)
@@ -51,11 +52,6 @@ void PlanToolModel::finishCsvLoad(std::optional<ExportifyCSV> loaded)
 QString PlanToolModel::csvLoadErrorText()
 {
     return QStringLiteral("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
-}
-
-PlanToolModel::ScanStart PlanToolModel::startScan()
-{
-    return { ++m_scanSerial, m_folder, m_source, m_csv };
 }
 
 bool PlanToolModel::endScan(const ScanStart& start, bool ownOptionUnchanged)
@@ -115,6 +111,48 @@ void PlanToolModel::setProgressText(const QString& progressText)
 {
     m_progressText = progressText;
     emit progressTextChanged();
+}
+
+void PlanToolModel::setProgressValue(int progressValue)
+{
+    m_progressValue = progressValue;
+    emit progressValueChanged();
+}
+
+void PlanToolModel::setProgressTotal(int progressTotal)
+{
+    m_progressTotal = progressTotal;
+    emit progressTotalChanged();
+}
+
+void PlanToolModel::reset()
+{
+    clearPlans();
+    setSelectedIDs({});
+    setSkipped(0);
+    setScanned(false);
+    setResultMessage({});
+}
+
+void PlanToolModel::stop()
+{
+    if (!m_isScanning)
+        return;
+    m_scan.stop();
+    restoreKeptPlans();
+    restore(std::exchange(m_beforeScan, {}));
+    setIsScanning(false);
+}
+
+void PlanToolModel::restore(const Outcome& outcome)
+{
+    setSelectedIDs(outcome.selectedIDs);
+    setSkipped(outcome.skipped);
+    setScanned(outcome.scanned);
+    setResultMessage(outcome.resultMessage);
+    setProgressValue(outcome.progressValue);
+    setProgressTotal(outcome.progressTotal);
+    setProgressText(outcome.progressText);
 }
 
 void PlanToolModel::setSelectedIDs(const QSet<QUuid>& selectedIDs)

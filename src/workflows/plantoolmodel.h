@@ -2,7 +2,9 @@
 
 #include "csv/exportifycsv.h"
 #include "model/options.h"
+#include "workflows/backgroundscan.h"
 #include "workflows/resultstyle.h"
+#include "workflows/scantexts.h"
 
 #include <QObject>
 #include <QSet>
@@ -26,6 +28,8 @@ class PlanToolModel : public QObject {
     Q_PROPERTY(bool csvLoading READ csvLoading NOTIFY csvLoadingChanged)
     Q_PROPERTY(bool isScanning READ isScanning WRITE setIsScanning NOTIFY isScanningChanged)
     Q_PROPERTY(QString progressText READ progressText WRITE setProgressText NOTIFY progressTextChanged)
+    Q_PROPERTY(int progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
+    Q_PROPERTY(int progressTotal READ progressTotal WRITE setProgressTotal NOTIFY progressTotalChanged)
     Q_PROPERTY(QSet<QUuid> selectedIDs READ selectedIDs WRITE setSelectedIDs NOTIFY selectedIDsChanged)
     Q_PROPERTY(int skipped READ skipped WRITE setSkipped NOTIFY skippedChanged)
     Q_PROPERTY(bool scanned READ scanned WRITE setScanned NOTIFY scannedChanged)
@@ -66,6 +70,12 @@ public:
     // The text shown while scanning.
     QString progressText() const { return m_progressText; }
     void setProgressText(const QString& progressText);
+    // The running number of the file being examined, out of progressTotal.
+    int progressValue() const { return m_progressValue; }
+    void setProgressValue(int progressValue);
+    // The number of files the scan works through; 0 while it is not known yet.
+    int progressTotal() const { return m_progressTotal; }
+    void setProgressTotal(int progressTotal);
     // The ids of the plans the user includes.
     QSet<QUuid> selectedIDs() const { return m_selectedIDs; }
     void setSelectedIDs(const QSet<QUuid>& selectedIDs);
@@ -89,6 +99,12 @@ public:
     // none is loading, when the source needs one.
     bool canScan() const;
 
+    // Clears the outcome of the last scan and of the last confirmation.
+    Q_INVOKABLE void reset();
+    // Stops the running scan: it stores nothing, and every field it changed is as before it
+    // started. Does nothing when no scan runs.
+    Q_INVOKABLE void stop();
+
 signals:
     void folderChanged();
     void sourceChanged();
@@ -98,6 +114,8 @@ signals:
     void csvLoadingChanged();
     void isScanningChanged();
     void progressTextChanged();
+    void progressValueChanged();
+    void progressTotalChanged();
     void selectedIDsChanged();
     void skippedChanged();
     void scannedChanged();
@@ -111,6 +129,26 @@ protected:
 
     void setFailures(const QStringList& failures);
 
+    // Starts a scan of the folder that plans with plan, hands its result to store, and then shows
+    // the preview. Both are called only when the scan is not stopped; store is called only when
+    // the folder, the song data options and the tool's own option (ownOptionUnchanged) are still
+    // those the scan started with. Does nothing without a folder.
+    template <typename Result>
+    void startScan(std::function<Result(const QString& folder, const QList<AudioFile>& files,
+                       const BackgroundScan::Progress&, const StopToken&)>
+                       plan,
+        std::function<bool()> ownOptionUnchanged, std::function<void(Result)> store);
+
+    // The tool's plans: a copy kept aside while a scan runs (keep false drops it), brought back
+    // when the scan is stopped, and cleared by reset.
+    virtual void keepPlans(bool keep) = 0;
+    virtual void restoreKeptPlans() = 0;
+    virtual void clearPlans() = 0;
+
+    // The folder whose scan gave the current plans: confirmations act on it only.
+    QString scannedFolder() const { return m_scannedFolder; }
+
+private:
     // What a scan started from. Its results are stored only when no later scan has started and
     // the folder and the song data options are still these when it ends.
     struct ScanStart {
@@ -119,16 +157,25 @@ protected:
         MetadataSource source = MetadataSource::fileMetadata;
         std::optional<ExportifyCSV> csv;
     };
-    // Records the start of a scan with the current folder and options.
-    ScanStart startScan();
     // Called when the scan ends, with whether the tool's own option is unchanged; true when its
     // results are to be stored. A scan whose folder or options changed meanwhile ends here
     // without results; one that a later scan replaced leaves the fields to that one.
     bool endScan(const ScanStart& start, bool ownOptionUnchanged);
-    // The folder whose scan gave the current plans: confirmations act on it only.
-    QString scannedFolder() const { return m_scannedFolder; }
 
-private:
+    // What a scan replaces, as it was when the scan started.
+    struct Outcome {
+        QString progressText;
+        int progressValue = 0;
+        int progressTotal = 0;
+        QSet<QUuid> selectedIDs;
+        int skipped = 0;
+        bool scanned = false;
+        QString resultMessage;
+    };
+    void restore(const Outcome& outcome);
+
+    BackgroundScan::Runner m_scan;
+    Outcome m_beforeScan;
     void finishCsvLoad(std::optional<ExportifyCSV> loaded);
 
     QString m_folder;
@@ -140,6 +187,8 @@ private:
     quint64 m_csvLoadCount = 0; // the number of loads started; only the last one's result is taken
     bool m_isScanning = false;
     QString m_progressText;
+    int m_progressValue = 0;
+    int m_progressTotal = 0;
     QSet<QUuid> m_selectedIDs;
     int m_skipped = 0;
     bool m_scanned = false;
@@ -149,3 +198,51 @@ private:
     quint64 m_scanSerial = 0;
     QString m_scannedFolder;
 };
+
+template <typename Result>
+void PlanToolModel::startScan(std::function<Result(const QString& folder, const QList<AudioFile>& files,
+                                  const BackgroundScan::Progress&, const StopToken&)>
+                                  plan,
+    std::function<bool()> ownOptionUnchanged, std::function<void(Result)> store)
+{
+    if (m_folder.isEmpty())
+        return;
+    // A scan that replaces a running one keeps what was there before the first.
+    if (!m_isScanning) {
+        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_selectedIDs, m_skipped, m_scanned,
+            m_resultMessage };
+        keepPlans(true);
+    }
+    reset();
+    setProgressValue(0);
+    setProgressTotal(0);
+    setIsScanning(true);
+    setProgressText(ScanTexts::scanning());
+
+    // The options are fixed for this scan; when they change meanwhile, its results are dropped.
+    const ScanStart start { ++m_scanSerial, m_folder, m_source, m_csv };
+    BackgroundScan::Steps<Result> steps;
+    steps.listed = [this](int count) {
+        setProgressTotal(count);
+        setProgressText(ScanTexts::found(count));
+    };
+    steps.plan
+        = [plan = std::move(plan), start](const QList<AudioFile>& files, const BackgroundScan::Progress& progress,
+              const StopToken& stop) { return plan(start.folder, files, progress, stop); };
+    steps.progress = [this](int index, int total) {
+        setProgressValue(index);
+        setProgressTotal(total);
+        setProgressText(ScanTexts::analyzing(index, total));
+    };
+    steps.finished
+        = [this, start, ownOptionUnchanged = std::move(ownOptionUnchanged), store = std::move(store)](Result result) {
+              m_beforeScan = {};
+              keepPlans(false);
+              if (!endScan(start, ownOptionUnchanged()))
+                  return;
+              store(std::move(result));
+              setScanned(true);
+              setIsScanning(false);
+          };
+    m_scan.start(this, start.folder, std::move(steps));
+}

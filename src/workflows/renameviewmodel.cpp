@@ -1,9 +1,9 @@
 #include "workflows/renameviewmodel.h"
 
-#include "workflows/backgroundscan.h"
 #include "workflows/planselection.h"
-#include "workflows/scantexts.h"
 #include "workflows/wording.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -25,45 +25,38 @@ void RenameViewModel::setPlans(const QList<RenameEngine::Plan>& plans)
     setFailures(PlanSelection::failureLines(m_plans));
 }
 
-void RenameViewModel::reset()
+void RenameViewModel::keepPlans(bool keep)
+{
+    m_keptPlans = keep ? m_plans : decltype(m_plans) {};
+}
+
+void RenameViewModel::restoreKeptPlans()
+{
+    setPlans(std::exchange(m_keptPlans, {}));
+}
+
+void RenameViewModel::clearPlans()
 {
     setPlans({});
-    setSelectedIDs({});
-    setSkipped(0);
-    setScanned(false);
-    setResultMessage({});
 }
 
 void RenameViewModel::scan()
 {
-    if (folder().isEmpty())
-        return;
-    reset();
-    setIsScanning(true);
-    setProgressText(ScanTexts::scanning());
-
     // The options are fixed for this scan; when they change meanwhile, its results are dropped.
-    const ScanStart start = startScan();
-    const MetadataSource from = start.source;
-    const std::optional<ExportifyCSV> table = start.csv;
+    const MetadataSource from = source();
+    const std::optional<ExportifyCSV> table = csv();
     const NameFormat format = m_format;
-
-    BackgroundScan::Steps<RenameEngine::BuildResult> steps;
-    steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
-    steps.plan = [from, table, format](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
-        return RenameEngine::buildPlans(files, from, table ? &*table : nullptr, format, progress);
-    };
-    steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
-    steps.finished = [this, start, format](RenameEngine::BuildResult result) {
-        if (!endScan(start, m_format == format))
-            return;
-        setPlans(result.plans);
-        setSelectedIDs(PlanSelection::idsOf(result.plans));
-        setSkipped(result.skipped);
-        setScanned(true);
-        setIsScanning(false);
-    };
-    BackgroundScan::start(this, start.folder, std::move(steps));
+    startScan<RenameEngine::BuildResult>(
+        [from, table, format](const QString&, const QList<AudioFile>& files, const BackgroundScan::Progress& progress,
+            const StopToken& stop) {
+            return RenameEngine::buildPlans(files, from, table ? &*table : nullptr, format, progress, stop);
+        },
+        [this, format] { return m_format == format; },
+        [this](RenameEngine::BuildResult result) {
+            setPlans(result.plans);
+            setSelectedIDs(PlanSelection::idsOf(result.plans));
+            setSkipped(result.skipped);
+        });
 }
 
 void RenameViewModel::toggle(const QUuid& id)

@@ -25,8 +25,6 @@ public:
     QList<RenameEngine::Plan> plans() const { return m_plans; }
     void setPlans(const QList<RenameEngine::Plan>& plans);
 
-    // Clears the outcome of the last scan and of the last confirmation.
-    Q_INVOKABLE void reset();
     // Starts a scan of the folder with the current options and returns at once.
     Q_INVOKABLE void scan();
     // Includes or excludes one plan.
@@ -43,7 +41,13 @@ signals:
     void formatChanged();
     void plansChanged();
 
+protected:
+    void keepPlans(bool keep) override;
+    void restoreKeptPlans() override;
+    void clearPlans() override;
+
 private:
     NameFormat m_format = NameFormat::songArtist;
     QList<RenameEngine::Plan> m_plans;
+    QList<RenameEngine::Plan> m_keptPlans; // the plans shown before the running scan
 };

@@ -1,9 +1,9 @@
 #include "workflows/restructureviewmodel.h"
 
-#include "workflows/backgroundscan.h"
 #include "workflows/planselection.h"
-#include "workflows/scantexts.h"
 #include "workflows/wording.h"
+
+#include <utility>
 
 RestructureViewModel::RestructureViewModel(QObject* parent)
     : PlanToolModel(parent)
@@ -23,48 +23,40 @@ void RestructureViewModel::setPlans(const QList<RestructureEngine::Plan>& plans)
     setFailures(PlanSelection::failureLines(m_plans));
 }
 
-void RestructureViewModel::reset()
+void RestructureViewModel::keepPlans(bool keep)
+{
+    m_keptPlans = keep ? m_plans : decltype(m_plans) {};
+}
+
+void RestructureViewModel::restoreKeptPlans()
+{
+    setPlans(std::exchange(m_keptPlans, {}));
+}
+
+void RestructureViewModel::clearPlans()
 {
     setPlans({});
-    setSelectedIDs({});
-    setSkipped(0);
-    setScanned(false);
-    setResultMessage({});
 }
 
 void RestructureViewModel::scan()
 {
-    if (folder().isEmpty())
-        return;
-    reset();
-    setIsScanning(true);
-    setProgressText(ScanTexts::scanning());
-
     // The scan works with the options as they are now; when they change meanwhile, its results
     // are dropped.
-    const ScanStart start = startScan();
-    const QString root = start.folder;
-    const MetadataSource from = start.source;
+    const MetadataSource from = source();
     const FolderStructure structure = m_structure;
-    const std::optional<ExportifyCSV> table = start.csv;
-
-    BackgroundScan::Steps<RestructureEngine::BuildResult> steps;
-    steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
-    steps.plan
-        = [root, from, structure, table](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
-              return RestructureEngine::buildPlans(root, files, from, table ? &*table : nullptr, structure, progress);
-          };
-    steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
-    steps.finished = [this, start, structure](RestructureEngine::BuildResult result) {
-        if (!endScan(start, m_structure == structure))
-            return;
-        setPlans(result.plans);
-        setSelectedIDs(PlanSelection::idsOf(result.plans));
-        setSkipped(result.skipped);
-        setScanned(true);
-        setIsScanning(false);
-    };
-    BackgroundScan::start(this, root, std::move(steps));
+    const std::optional<ExportifyCSV> table = csv();
+    startScan<RestructureEngine::BuildResult>(
+        [from, structure, table](const QString& root, const QList<AudioFile>& files,
+            const BackgroundScan::Progress& progress, const StopToken& stop) {
+            return RestructureEngine::buildPlans(
+                root, files, from, table ? &*table : nullptr, structure, progress, stop);
+        },
+        [this, structure] { return m_structure == structure; },
+        [this](RestructureEngine::BuildResult result) {
+            setPlans(result.plans);
+            setSelectedIDs(PlanSelection::idsOf(result.plans));
+            setSkipped(result.skipped);
+        });
 }
 
 void RestructureViewModel::applySelected()

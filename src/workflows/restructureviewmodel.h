@@ -30,8 +30,6 @@ public:
     Q_INVOKABLE void scan();
     // Moves the included files, removes the folders left empty and words the result.
     Q_INVOKABLE void applySelected();
-    // Drops the preview and the result banner; the options stay.
-    Q_INVOKABLE void reset();
     // Includes the plan when it is excluded, excludes it otherwise.
     Q_INVOKABLE void toggle(const QUuid& id);
     // Includes every plan.
@@ -44,7 +42,13 @@ signals:
     void structureChanged();
     void plansChanged();
 
+protected:
+    void keepPlans(bool keep) override;
+    void restoreKeptPlans() override;
+    void clearPlans() override;
+
 private:
     FolderStructure m_structure = FolderStructure::artist;
     QList<RestructureEngine::Plan> m_plans;
+    QList<RestructureEngine::Plan> m_keptPlans; // the plans shown before the running scan
 };

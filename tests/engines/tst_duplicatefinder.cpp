@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QtTest>
 #include <sys/stat.h>
+#include <thread>
 
 using DuplicateFinder::Group;
 using namespace Qt::StringLiterals;
@@ -69,6 +70,9 @@ private slots:
     void trashMovesIntoHomeTrash();
     void trashReportsVanishedFile();
     void trashEmptyList();
+    void stopEndsTheSearch_data();
+    void stopEndsTheSearch();
+    void stopInTheMiddleOfAFile();
 };
 
 void TestDuplicateFinder::keeperRule_data()
@@ -323,6 +327,76 @@ void TestDuplicateFinder::trashEmptyList()
     const DuplicateFinder::TrashResult result = DuplicateFinder::trash({});
     QCOMPARE(result.count, 0);
     QVERIFY(result.failures.isEmpty());
+}
+
+void TestDuplicateFinder::stopEndsTheSearch_data()
+{
+    QTest::addColumn<int>("stopAt"); // the candidate whose announcement raises the stop; 0: raised before
+    QTest::newRow("before the search") << 0;
+    QTest::newRow("at the first candidate") << 1;
+    QTest::newRow("at the fourth of six") << 4;
+}
+
+void TestDuplicateFinder::stopEndsTheSearch()
+{
+    QFETCH(int, stopAt);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    for (const QString& name : { u"a"_s, u"b"_s, u"c"_s }) {
+        files << TestTree::copyFixture(mp3Fixture, dir.path(), name + u".mp3"_s);
+        files << TestTree::copyFixture(flacFixture, dir.path(), name + u".flac"_s);
+    }
+    QCOMPARE(DuplicateFinder::findDuplicates(files, {}).size(), 2);
+
+    const StopToken stop = StopToken::create();
+    if (stopAt == 0)
+        stop.requestStop();
+    QList<int> announced;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(
+        files,
+        [&](int index, int) {
+            announced << index;
+            if (index == stopAt)
+                stop.requestStop();
+        },
+        stop);
+    QVERIFY(groups.isEmpty());
+    QCOMPARE(announced.size(), stopAt); // no candidate is taken up after the stop
+}
+
+void TestDuplicateFinder::stopInTheMiddleOfAFile()
+{
+    // Two identical files of 10 GB that take no room: hashing them takes seconds, and the stop
+    // comes a moment after the first one is taken up.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    for (const QString& name : { u"a.mp3"_s, u"b.mp3"_s }) {
+        files << dir.filePath(name);
+        QFile file(files.last());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(10) << 30));
+    }
+    const StopToken stop = StopToken::create();
+    std::thread raiser;
+    QElapsedTimer clock;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(
+        files,
+        [&](int index, int) {
+            if (index == 1) {
+                clock.start();
+                raiser = std::thread([stop] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    stop.requestStop();
+                });
+            }
+        },
+        stop);
+    const qint64 elapsed = clock.elapsed();
+    raiser.join();
+    QVERIFY(groups.isEmpty());
+    // Reading both files to the end takes several seconds even on the fastest disks and cores.
+    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
 }
 
 int main(int argc, char** argv)

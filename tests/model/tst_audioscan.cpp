@@ -27,6 +27,7 @@ private slots:
     void nothingToList_data();
     void nothingToList();
     void unreadableFoldersArePassedOver();
+    void stoppedListingIsEmpty();
 };
 
 namespace {
@@ -198,6 +199,18 @@ void TestAudioScan::unreadableFoldersArePassedOver()
         QSKIP("cannot run the listing as an unprivileged user here");
     QCOMPARE(*listed, QStringList { readable });
     QCOMPARE(*listedInClosed, QStringList());
+}
+
+void TestAudioScan::stoppedListingIsEmpty()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TestTree::copyFixture(u"tagged.mp3"_s, dir.path(), u"a.mp3"_s);
+    TestTree::copyFixture(u"tagged.mp3"_s, dir.path(), u"Sub/b.mp3"_s);
+    QCOMPARE(listAudioFiles(dir.path()).size(), 2);
+    const StopToken stop = StopToken::create();
+    stop.requestStop();
+    QVERIFY(listAudioFiles(dir.path(), stop).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAudioScan)

@@ -14,6 +14,7 @@
 #include <clocale>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -95,6 +96,9 @@ private slots:
     void itemInfoOfLinks();
     void readHandle();
     void readHandleRefusesAFifo();
+    void walkEndsWhenStopped();
+    void contentsEqualEndsWhenStopped_data();
+    void contentsEqualEndsWhenStopped();
 };
 
 void TestFileServices::initTestCase()
@@ -514,6 +518,59 @@ void TestFileServices::readHandleRefusesAFifo()
     QVERIFY(!handle.open(fifo));
     QVERIFY(!FileServices::readText(fifo));
     QVERIFY(!FileServices::contentsEqual(fifo, fifo));
+}
+
+void TestFileServices::walkEndsWhenStopped()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    build(dir.path(), { u"a=A"_s, u"b=B"_s, u"d/c=C"_s, u"d/e/f=F"_s, u"g=G"_s });
+    int all = 0;
+    QVERIFY(walk(dir.path(), {}, [&](const QString&, const ItemInfo&) { ++all; }));
+    QCOMPARE(all, 7);
+
+    const StopToken stop = StopToken::create();
+    int seen = 0;
+    QVERIFY(walk(
+        dir.path(), {},
+        [&](const QString&, const ItemInfo&) {
+            if (++seen == 3)
+                stop.requestStop();
+        },
+        stop));
+    QCOMPARE(seen, 3);
+}
+
+void TestFileServices::contentsEqualEndsWhenStopped_data()
+{
+    QTest::addColumn<bool>("duringComparison");
+    QTest::newRow("stopped before") << false;
+    QTest::newRow("stopped while comparing") << true;
+}
+
+void TestFileServices::contentsEqualEndsWhenStopped()
+{
+    QFETCH(bool, duringComparison);
+    // Two identical files of 20 GB that take no room: comparing them in full takes seconds, so
+    // an answer of false means the comparison ended early.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& name : { u"a"_s, u"b"_s }) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(20) << 30));
+    }
+    const StopToken stop = StopToken::create();
+    std::thread raiser;
+    if (duringComparison)
+        raiser = std::thread([stop] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            stop.requestStop();
+        });
+    else
+        stop.requestStop();
+    QVERIFY(!FileServices::contentsEqual(dir.filePath(u"a"_s), dir.filePath(u"b"_s), stop));
+    if (raiser.joinable())
+        raiser.join();
 }
 
 QTEST_GUILESS_MAIN(TestFileServices)

@@ -1,3 +1,5 @@
+#include "helpers/scanstopping.h"
+#include "support/progresslog.h"
 #include "support/testtree.h"
 #include "workflows/duplicatesviewmodel.h"
 
@@ -10,6 +12,7 @@
 
 using DuplicateFinder::Group;
 using namespace Qt::StringLiterals;
+using ScanStopping::Stage;
 
 namespace {
 
@@ -68,7 +71,10 @@ private slots:
     void trashSelected();
     void trashNothingIncluded();
     void resetAfterResult();
-    void lateProgressText();
+    void newScanReplacesRunningOne();
+    void stopAtEachStage_data();
+    void stopAtEachStage();
+    void newScanRunsAtOnceAfterStoppedOnes();
     void deletedDuringScan_data();
     void deletedDuringScan();
 };
@@ -137,7 +143,7 @@ void TestDuplicatesViewModel::scanStates()
     QVERIFY(!model.scanned());
     QTRY_VERIFY(model.scanned());
     QVERIFY(!model.isScanning());
-    QCOMPARE(log.texts, texts);
+    QVERIFY2(ProgressLog::isThinnedOut(log.texts, texts, 2), qPrintable(log.texts.join(u" | ")));
     QCOMPARE(model.progressText(), texts.last());
 
     QStringList keeperPaths;
@@ -335,10 +341,10 @@ void TestDuplicatesViewModel::resetAfterResult()
     QCOMPARE(model.resultStyle(), ResultStyle::warning);
 }
 
-void TestDuplicatesViewModel::lateProgressText()
+void TestDuplicatesViewModel::newScanReplacesRunningOne()
 {
-    // With one worker the second scan runs only after the first (an empty folder) has finished,
-    // so all of its progress texts arrive after a scan has ended and cleared isScanning.
+    // With one worker the first scan (which would find a group) is still queued or running when
+    // the second starts; it must store nothing and send no text, before or after the second ends.
     QTemporaryDir empty;
     QTemporaryDir full;
     QVERIFY(empty.isValid() && full.isValid());
@@ -350,20 +356,21 @@ void TestDuplicatesViewModel::lateProgressText()
     auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
 
     DuplicatesViewModel model;
-    model.setFolder(empty.path());
-    model.scan();
+    TextLog log(model);
     model.setFolder(full.path());
     model.scan();
-    TextLog log(model);
-    QTRY_VERIFY(!model.groups().isEmpty());
-    QVERIFY(!model.isScanning());
-    QVERIFY(model.scanned());
+    model.setFolder(empty.path());
+    model.scan();
+    QTRY_VERIFY(model.scanned());
+    QVERIFY(pool->waitForDone(10000));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
 
-    const qsizetype firstLate = log.texts.indexOf(u"Hashing candidate 1 of 3…"_s);
-    QVERIFY2(firstLate > 0, qPrintable(log.texts.join(u" | ")));
-    for (qsizetype i = firstLate; i < log.texts.size(); ++i)
-        QVERIFY2(!log.scanning[i], qPrintable(log.texts[i]));
-    QCOMPARE(model.progressText(), u"Hashing candidate 3 of 3…"_s);
+    QVERIFY(model.groups().isEmpty());
+    QVERIFY(model.scanned());
+    QVERIFY(!model.isScanning());
+    QCOMPARE(model.progressText(), u"Comparing 0 files…"_s);
+    QCOMPARE(log.texts, (QStringList { u"Scanning folder…"_s, u"Scanning folder…"_s, u"Comparing 0 files…"_s }));
 }
 
 void TestDuplicatesViewModel::deletedDuringScan_data()
@@ -404,6 +411,69 @@ void TestDuplicatesViewModel::deletedDuringScan()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     QCoreApplication::processEvents();
     QTest::qWait(50);
+}
+
+void TestDuplicatesViewModel::stopAtEachStage_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("while listing") << Stage::listing << false;
+    QTest::newRow("once listed") << Stage::listed << false;
+    QTest::newRow("while hashing") << Stage::planning << false;
+    QTest::newRow("in the middle of a large file") << Stage::planning << true;
+}
+
+void TestDuplicatesViewModel::stopAtEachStage()
+{
+    QFETCH(Stage, stage);
+    QFETCH(bool, large);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Tree tree;
+    for (int i = 0; i < 100; ++i)
+        tree.append({ u"Copy %1/a.mp3"_s.arg(i), mp3 });
+    build(dir.path(), tree);
+
+    // The review of an earlier scan, with one copy excluded, is what a stopped scan leaves.
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QCOMPARE(model.groups().size(), 1);
+    model.toggle(model.groups().first().duplicates.first());
+    const QVariantMap before = ScanStopping::comparableFields(model);
+    QVERIFY(before.contains(u"groups"_s) && before.contains(u"selectedPaths"_s));
+
+    if (large) {
+        QVERIFY(QDir(dir.path()).mkpath(u"Big"_s));
+        QVERIFY(ScanStopping::writeSparse(QDir(dir.path()).filePath(u"Big/a.mp3"_s), qint64(10) << 30));
+        QVERIFY(ScanStopping::writeSparse(QDir(dir.path()).filePath(u"Big/b.mp3"_s), qint64(10) << 30));
+    }
+    QVERIFY(ScanStopping::scanAndStopAt(model, stage));
+    QCOMPARE(ScanStopping::comparableFields(model), before);
+    ScanStopping::settle();
+    QCOMPARE(ScanStopping::comparableFields(model), before);
+}
+
+void TestDuplicatesViewModel::newScanRunsAtOnceAfterStoppedOnes()
+{
+    QTemporaryDir large;
+    QTemporaryDir small;
+    QVERIFY(large.isValid() && small.isValid());
+    for (const QString& name : { u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s })
+        QVERIFY(ScanStopping::writeSparse(QDir(large.path()).filePath(name), qint64(10) << 30));
+    build(small.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
+
+    // Each stopped scan was hashing 10 GB files, which takes many seconds; the pool's threads
+    // must be free again at once.
+    DuplicatesViewModel model;
+    model.setFolder(large.path());
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(ScanStopping::scanAndStopAt(model, Stage::planning));
+        QVERIFY(!model.isScanning());
+    }
+    model.setFolder(small.path());
+    model.scan();
+    QTRY_VERIFY_WITH_TIMEOUT(model.scanned(), 2000);
+    QCOMPARE(model.groups().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDuplicatesViewModel)

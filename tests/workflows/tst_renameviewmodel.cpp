@@ -1,3 +1,5 @@
+#include "helpers/scanstopping.h"
+#include "support/progresslog.h"
 #include "support/testtree.h"
 #include "workflows/renameviewmodel.h"
 
@@ -9,6 +11,7 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using ScanStopping::Stage;
 
 namespace {
 
@@ -59,6 +62,8 @@ private slots:
     void resultMessages_data();
     void resultMessages();
     void deletedDuringScan();
+    void stopAtEachStage_data();
+    void stopAtEachStage();
     void loadCsv_data();
     void loadCsv();
     void laterCsvLoadWins();
@@ -173,7 +178,7 @@ void TestRenameViewModel::scanStates()
     });
     QVERIFY(scanAndWait(model, dir.path()));
 
-    QCOMPARE(seen, texts);
+    QVERIFY2(ProgressLog::isThinnedOut(seen, texts, 2), qPrintable(seen.join(u" | ")));
     QVERIFY(!scanningWhenSeen.contains(false));
     QVERIFY(!model.isScanning());
     QVERIFY(model.resultMessage().isEmpty());
@@ -447,6 +452,43 @@ void TestRenameViewModel::deletedDuringScan()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     QCoreApplication::processEvents();
     QCOMPARE(TestTree::relativeFiles(dir.path()).size(), 100);
+}
+
+void TestRenameViewModel::stopAtEachStage_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("while listing") << Stage::listing;
+    QTest::newRow("once listed") << Stage::listed;
+    QTest::newRow("while planning") << Stage::planning;
+}
+
+void TestRenameViewModel::stopAtEachStage()
+{
+    QFETCH(Stage, stage);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList files;
+    for (int i = 0; i < 300; ++i)
+        files << u"Band - Song %1.mp3"_s.arg(i);
+    writeAudio(dir.path(), files);
+
+    // The preview of an earlier scan, with one plan excluded, is what a stopped scan leaves.
+    RenameViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    model.toggle(model.plans().at(7).id);
+    const QVariantMap before = ScanStopping::comparableFields(model);
+    QVERIFY(before.contains(u"plans"_s) && before.contains(u"selectedIDs"_s));
+
+    QVERIFY(ScanStopping::scanAndStopAt(model, stage));
+    QCOMPARE(ScanStopping::comparableFields(model), before);
+    ScanStopping::settle();
+    QCOMPARE(ScanStopping::comparableFields(model), before);
+
+    // The next scan runs as usual.
+    model.scan();
+    QTRY_VERIFY(!model.isScanning());
+    QCOMPARE(model.plans().size(), 300);
+    QCOMPARE(model.selectedIDs().size(), 300);
 }
 
 void TestRenameViewModel::loadCsv_data()

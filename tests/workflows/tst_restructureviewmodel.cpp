@@ -1,3 +1,5 @@
+#include "helpers/scanstopping.h"
+#include "support/progresslog.h"
 #include "workflows/restructureviewmodel.h"
 
 #include "support/testtree.h"
@@ -13,6 +15,7 @@
 
 using namespace Qt::StringLiterals;
 using RestructureEngine::Plan;
+using ScanStopping::Stage;
 
 namespace {
 
@@ -57,6 +60,8 @@ private slots:
     void resultMessage_data();
     void resultMessage();
     void modelDeletedDuringScan();
+    void stopAtEachStage_data();
+    void stopAtEachStage();
 
 private:
     // Scans the folder and waits for the preview; the progress texts shown on the way go to texts.
@@ -149,7 +154,7 @@ void TestRestructureViewModel::everyAssignmentNotifies()
         QVERIFY2(property.write(&model, property.read(&model)), property.name());
         QVERIFY2(spy.count() == 1, property.name());
     }
-    QCOMPARE(writable, 14);
+    QCOMPARE(writable, 16);
 }
 
 void TestRestructureViewModel::scanWithoutFolderDoesNothing()
@@ -188,9 +193,9 @@ void TestRestructureViewModel::scanIncludesEveryPlan()
     QStringList texts;
     scanAndWait(model, &texts);
 
-    QCOMPARE(texts,
-        (QStringList { u"Scanning folder…"_s, u"Found 4 audio files. Reading metadata…"_s, u"Analyzing 1 of 4…"_s,
-            u"Analyzing 2 of 4…"_s, u"Analyzing 3 of 4…"_s, u"Analyzing 4 of 4…"_s }));
+    const QStringList all { u"Scanning folder…"_s, u"Found 4 audio files. Reading metadata…"_s, u"Analyzing 1 of 4…"_s,
+        u"Analyzing 2 of 4…"_s, u"Analyzing 3 of 4…"_s, u"Analyzing 4 of 4…"_s };
+    QVERIFY2(ProgressLog::isThinnedOut(texts, all, 2), qPrintable(texts.join(u" | ")));
     QCOMPARE(model.progressText(), u"Analyzing 4 of 4…"_s);
     QVERIFY(model.resultMessage().isEmpty()); // a scan starts by clearing the last outcome
     const QList<Plan> plans = model.plans();
@@ -420,6 +425,41 @@ void TestRestructureViewModel::modelDeletedDuringScan()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
     QCoreApplication::processEvents();
     QVERIFY(model.isNull());
+}
+
+void TestRestructureViewModel::stopAtEachStage_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("while listing") << Stage::listing;
+    QTest::newRow("once listed") << Stage::listed;
+    QTest::newRow("while planning") << Stage::planning;
+}
+
+void TestRestructureViewModel::stopAtEachStage()
+{
+    QFETCH(Stage, stage);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (int i = 0; i < 150; ++i)
+        TestTree::copyFixture(u"tagged.mp3"_s, dir.path(), u"In/%1.mp3"_s.arg(i));
+
+    // The preview of an earlier scan, with one plan excluded, is what a stopped scan leaves.
+    RestructureViewModel model;
+    model.setFolder(dir.path());
+    scanAndWait(model);
+    QCOMPARE(model.plans().size(), 150);
+    model.toggle(model.plans().at(3).id);
+    const QVariantMap before = ScanStopping::comparableFields(model);
+    QVERIFY(before.contains(u"plans"_s) && before.contains(u"selectedIDs"_s));
+
+    QVERIFY(ScanStopping::scanAndStopAt(model, stage));
+    QCOMPARE(ScanStopping::comparableFields(model), before);
+    ScanStopping::settle();
+    QCOMPARE(ScanStopping::comparableFields(model), before);
+
+    model.scan();
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isScanning(), 20000);
+    QCOMPARE(model.selectedIDs().size(), 150);
 }
 
 QTEST_GUILESS_MAIN(TestRestructureViewModel)

@@ -1,0 +1,38 @@
+#include "scanstopping.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMetaProperty>
+#include <QThreadPool>
+
+namespace ScanStopping {
+
+QVariantMap comparableFields(const QObject& model)
+{
+    QVariantMap fields;
+    const QMetaObject* meta = model.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QVariant value = property.read(&model);
+        // A value without equality never equals itself and is left out.
+        if (value == property.read(&model))
+            fields.insert(QString::fromLatin1(property.name()), value);
+    }
+    return fields;
+}
+
+bool writeSparse(const QString& path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+void settle()
+{
+    QThreadPool::globalInstance()->waitForDone(30000);
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+}
+
+} // namespace ScanStopping
