@@ -32,7 +32,7 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         rows.reserve(plans.size());
         QStringList failures;
         for (const auto& plan : plans) {
-            const QString name = Paths::lastComponent(plan.url);
+            const QString name = Paths::displayText(Paths::lastComponent(plan.url));
             rows.append({ plan.id, name, target(plan) });
             if (plan.status.isFailed())
                 failures.append(name + QStringLiteral(": ") + plan.status.failure);
