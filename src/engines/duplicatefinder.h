@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/audioscan.h"
+#include "model/fileidentity.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -12,12 +15,15 @@
 // place, and moves confirmed copies to the Trash. Holds no state.
 namespace DuplicateFinder {
 
-// One set of identical files: the copy that stays and the others, all of fileSize bytes.
+// One set of identical files: the copy that stays and the others, all of fileSize bytes, each
+// with what the scan saw of it.
 struct Group {
     QUuid id;
     QString keeper;
     QStringList duplicates; // never empty, never holds the keeper
     qint64 fileSize = 0;
+    FileIdentity keeperIdentity;
+    QList<FileIdentity> duplicateIdentities; // parallel to duplicates
 
     friend bool operator==(const Group&, const Group&) = default;
 };
@@ -25,8 +31,10 @@ struct Group {
 // Called before each candidate is hashed: its 1-based running number and the number of candidates.
 using Progress = std::function<void(int index, int total)>;
 
-// The groups of identical files among files, sorted by keeper path in file-browser order.
-QList<Group> findDuplicates(const QStringList& files, const Progress& progress);
+// The groups of identical files among files, sorted by keeper path in file-browser order. Sizes
+// and identities are the listing's; paths that name one file (hard links, bind mounts) count
+// once, as the first of them in list order.
+QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress);
 
 // The outcome of moving files to the Trash: how many moved, and "{name}: {reason}" per failure.
 struct TrashResult {
