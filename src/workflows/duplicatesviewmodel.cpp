@@ -182,7 +182,7 @@ void DuplicatesViewModel::trashSelected()
     for (const auto& [group, copy] : std::as_const(targets)) {
         const QString& path = group->duplicates.at(copy);
         if (const QString reason = reasonToKeep(*group, copy); !reason.isEmpty()) {
-            failures.append(Paths::displayText(Paths::lastComponent(path)) + u": "_s + reason);
+            failures.append(failureLine(path, reason));
             continue;
         }
         const DuplicateFinder::TrashResult result = DuplicateFinder::trash({ path });

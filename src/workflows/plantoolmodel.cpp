@@ -85,3 +85,9 @@ void PlanToolModel::setResultStyle(ResultStyle resultStyle)
     m_resultStyle = resultStyle;
     emit resultStyleChanged();
 }
+
+void PlanToolModel::setFailures(const QStringList& failures)
+{
+    m_failures = failures;
+    emit failuresChanged();
+}

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <optional>
 
@@ -29,6 +30,7 @@ class PlanToolModel : public QObject {
     Q_PROPERTY(bool scanned READ scanned WRITE setScanned NOTIFY scannedChanged)
     Q_PROPERTY(QString resultMessage READ resultMessage WRITE setResultMessage NOTIFY resultMessageChanged)
     Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
+    Q_PROPERTY(QStringList failures READ failures NOTIFY failuresChanged)
     Q_PROPERTY(bool canScan READ canScan NOTIFY canScanChanged)
 
 public:
@@ -68,6 +70,9 @@ public:
     // The look of the result banner.
     ResultStyle resultStyle() const { return m_resultStyle; }
     void setResultStyle(ResultStyle resultStyle);
+    // One "{name}: {reason}" line per failed plan of the last confirmation, in plan order; kept in
+    // step with the plans by each tool.
+    QStringList failures() const { return m_failures; }
 
     // Whether a scan can start: a folder is chosen, none is running, and a CSV is loaded when the
     // source needs one.
@@ -86,10 +91,13 @@ signals:
     void scannedChanged();
     void resultMessageChanged();
     void resultStyleChanged();
+    void failuresChanged();
     void canScanChanged();
 
 protected:
     explicit PlanToolModel(QObject* parent = nullptr);
+
+    void setFailures(const QStringList& failures);
 
 private:
     QString m_folder;
@@ -104,4 +112,5 @@ private:
     bool m_scanned = false;
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
+    QStringList m_failures;
 };

@@ -22,6 +22,7 @@ void RenameViewModel::setPlans(const QList<RenameEngine::Plan>& plans)
 {
     m_plans = plans;
     emit plansChanged();
+    setFailures(PlanSelection::failureLines(m_plans));
 }
 
 void RenameViewModel::reset()

@@ -20,6 +20,7 @@ void RestructureViewModel::setPlans(const QList<RestructureEngine::Plan>& plans)
 {
     m_plans = plans;
     emit plansChanged();
+    setFailures(PlanSelection::failureLines(m_plans));
 }
 
 void RestructureViewModel::reset()

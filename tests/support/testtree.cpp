@@ -95,4 +95,12 @@ QMap<QByteArray, int> contentCounts(const QString& root)
     return counts;
 }
 
+bool nameOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    return QDir(info.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .contains(info.fileName());
+}
+
 } // namespace TestTree
