@@ -3,9 +3,9 @@
 #include "model/paths.h"
 #include "model/posixsupport.h"
 #include "model/systemcalls.h"
+#include "model/textdecoding.h"
 
 #include <QList>
-#include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -225,11 +225,7 @@ std::optional<QString> readText(const QString& path)
             break;
         bytes += *piece;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
+    return TextDecoding::decoded(bytes);
 }
 
 } // namespace FileServices
