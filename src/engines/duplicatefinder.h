@@ -22,8 +22,8 @@ struct Group {
     QString keeper;
     QStringList duplicates; // never empty, never holds the keeper
     qint64 fileSize = 0;
-    FileIdentity keeperIdentity;
-    QList<FileIdentity> duplicateIdentities; // parallel to duplicates
+    FileIdentity keeperIdentity {};
+    QList<FileIdentity> duplicateIdentities {}; // parallel to duplicates
 
     friend bool operator==(const Group&, const Group&) = default;
 };
