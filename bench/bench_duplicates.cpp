@@ -158,7 +158,7 @@ QByteArray run(const QString& program, const QStringList& arguments, const QStri
 
 GroupSet ours(const QString& root)
 {
-    const QList<DuplicateFinder::Group> found = DuplicateFinder::findDuplicates(audioFiles(root), [](int, int) {});
+    const QList<DuplicateFinder::Group> found = DuplicateFinder::findDuplicates(listAudioFiles(root), [](int, int) {});
     GroupSet groups;
     for (const DuplicateFinder::Group& group : found) {
         QStringList paths = group.duplicates;

@@ -35,6 +35,8 @@ function(tessarin_tests library)
              XDG_CACHE_HOME=${home}/.cache XDG_RUNTIME_DIR=${home}/run QT_QPA_PLATFORM=offscreen
              TESSARIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures
              ${CMAKE_COMMAND} -DHOME=${home} -DEXE=$<TARGET_FILE:${name}> -P ${PROJECT_SOURCE_DIR}/cmake/RunTest.cmake)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    # A hang (a walk that loops, a read that never returns) fails within a minute; the slowest
+    # test takes a few seconds, and about three times that under the sanitizers.
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60)
   endforeach()
 endfunction()

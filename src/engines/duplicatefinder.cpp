@@ -6,6 +6,7 @@
 #include "model/textrules.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -23,14 +24,14 @@ constexpr qint64 chunkSize = 4 * 1024 * 1024;
 
 // A file's place in the keeper order, computed once per file.
 struct KeeperKey {
-    QString path;
+    const AudioFile* file = nullptr;
     qsizetype length = 0;
     QList<uint> codePoints;
 };
 
-KeeperKey keeperKey(const QString& path)
+KeeperKey keeperKey(const AudioFile& file)
 {
-    return { path, TextRules::graphemeCount(path), TextRules::nfc(path).toUcs4() };
+    return { &file, TextRules::graphemeCount(file.path), TextRules::nfc(file.path).toUcs4() };
 }
 
 bool keeperKeyLess(const KeeperKey& a, const KeeperKey& b)
@@ -41,12 +42,12 @@ bool keeperKeyLess(const KeeperKey& a, const KeeperKey& b)
         a.codePoints.cbegin(), a.codePoints.cend(), b.codePoints.cbegin(), b.codePoints.cend());
 }
 
-// SHA-256 over a whole file, read in chunks into a buffer that is kept between files.
+// SHA-256 over a whole file. The file is read through mapped windows of one chunk each, which
+// saves copying it out of the page cache, and with read() where it cannot be mapped.
 class FileHasher {
 public:
     FileHasher()
         : m_context(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
-        , m_buffer(std::make_unique<char[]>(chunkSize))
     {
     }
 
@@ -60,13 +61,29 @@ public:
         handle.adviseSequential();
         if (!m_context || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1)
             return std::nullopt;
-        for (;;) {
+        qint64 offset = 0;
+        while (offset < handle.size()) {
             if (stop.stopRequested())
                 return std::nullopt;
-            const qint64 count = handle.readInto(m_buffer.get(), chunkSize);
-            if (count <= 0)
+            const qint64 length = std::min(chunkSize, handle.size() - offset);
+            const FileServices::MappedWindow window = handle.map(offset, length);
+            if (!window.isValid())
                 break;
-            EVP_DigestUpdate(m_context.get(), m_buffer.get(), size_t(count));
+            EVP_DigestUpdate(m_context.get(), window.data(), size_t(length));
+            offset += length;
+        }
+        // What could not be mapped, and whatever follows the size seen at open.
+        if (handle.seek(offset)) {
+            if (!m_buffer)
+                m_buffer = std::make_unique<char[]>(chunkSize);
+            for (;;) {
+                if (stop.stopRequested())
+                    return std::nullopt;
+                const qint64 count = handle.readInto(m_buffer.get(), chunkSize);
+                if (count <= 0)
+                    break;
+                EVP_DigestUpdate(m_context.get(), m_buffer.get(), size_t(count));
+            }
         }
         unsigned char bytes[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
@@ -83,7 +100,7 @@ private:
 // The files of one size, in list order, with their digests as they are made.
 struct SizeBatch {
     qint64 size = 0;
-    QStringList paths;
+    QList<AudioFile> files;
     std::vector<std::optional<QByteArray>> digests;
     int unhashed = 0;
     QList<Group> groups;
@@ -94,7 +111,7 @@ QList<Group> groupBatch(const SizeBatch& batch, const StopToken& stop)
 {
     // Files by digest, each list and the lists themselves in the order of the batch.
     QHash<QByteArray, qsizetype> digestSlot;
-    QList<QStringList> sameDigest;
+    QList<QList<qsizetype>> sameDigest;
     for (size_t i = 0; i < batch.digests.size(); ++i) {
         const std::optional<QByteArray>& digest = batch.digests[i];
         if (!digest)
@@ -102,26 +119,29 @@ QList<Group> groupBatch(const SizeBatch& batch, const StopToken& stop)
         auto slot = digestSlot.find(*digest);
         if (slot == digestSlot.end()) {
             slot = digestSlot.insert(*digest, sameDigest.size());
-            sameDigest.append(QStringList());
+            sameDigest.append(QList<qsizetype>());
         }
-        sameDigest[*slot].append(batch.paths[qsizetype(i)]);
+        sameDigest[*slot].append(qsizetype(i));
     }
 
     QList<Group> groups;
-    for (const QStringList& paths : std::as_const(sameDigest)) {
-        if (paths.size() < 2)
+    for (const QList<qsizetype>& members : std::as_const(sameDigest)) {
+        if (members.size() < 2)
             continue;
         std::vector<KeeperKey> keys;
-        keys.reserve(size_t(paths.size()));
-        for (const QString& path : paths)
-            keys.push_back(keeperKey(path));
+        keys.reserve(size_t(members.size()));
+        for (qsizetype member : members)
+            keys.push_back(keeperKey(batch.files[member]));
         std::stable_sort(keys.begin(), keys.end(), keeperKeyLess);
 
         Group group;
-        group.keeper = keys.front().path;
+        group.keeper = keys.front().file->path;
+        group.keeperIdentity = keys.front().file->identity;
         for (size_t i = 1; i < keys.size(); ++i) {
-            if (FileServices::contentsEqual(group.keeper, keys[i].path, stop))
-                group.duplicates.append(keys[i].path);
+            if (FileServices::contentsEqual(group.keeper, keys[i].file->path, stop)) {
+                group.duplicates.append(keys[i].file->path);
+                group.duplicateIdentities.append(keys[i].file->identity);
+            }
         }
         if (group.duplicates.isEmpty())
             continue;
@@ -142,7 +162,7 @@ public:
         , m_stop(stop)
     {
         for (size_t b = 0; b < m_batches.size(); ++b) {
-            for (qsizetype i = 0; i < m_batches[b].paths.size(); ++i)
+            for (qsizetype i = 0; i < m_batches[b].files.size(); ++i)
                 m_candidates.push_back({ b, size_t(i) });
         }
     }
@@ -178,7 +198,7 @@ private:
                     m_progress(int(m_next), int(m_candidates.size()));
             }
             SizeBatch& batch = m_batches[candidate.batch];
-            batch.digests[candidate.file] = hasher.digest(batch.paths[qsizetype(candidate.file)], m_stop);
+            batch.digests[candidate.file] = hasher.digest(batch.files[qsizetype(candidate.file)].path, m_stop);
             bool last = false;
             {
                 const std::lock_guard lock(m_mutex);
@@ -199,34 +219,41 @@ private:
 
 } // namespace
 
-QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop)
+QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop)
 {
-    // Size pass: only regular files with at least one byte have a size that counts.
+    // Size pass, on the sizes the listing saw: only files with at least one byte count. A file
+    // seen before under another path is the same file, not a copy of it.
     QHash<qint64, qsizetype> batchOfSize;
     std::vector<SizeBatch> sizes;
-    for (const QString& path : files) {
+    QSet<std::pair<quint64, quint64>> seen;
+    seen.reserve(files.size());
+    for (const AudioFile& file : files) {
         if (stop.stopRequested())
             return {};
-        const auto info = FileServices::itemInfo(path);
-        if (!info || !info->isRegularFile || info->fileSize <= 0)
+        const qint64 size = file.identity.size;
+        if (size <= 0)
             continue;
-        auto it = batchOfSize.find(info->fileSize);
+        const std::pair<quint64, quint64> sameFileKey { file.identity.device, file.identity.inode };
+        if (seen.contains(sameFileKey))
+            continue;
+        seen.insert(sameFileKey);
+        auto it = batchOfSize.find(size);
         if (it == batchOfSize.end()) {
-            it = batchOfSize.insert(info->fileSize, qsizetype(sizes.size()));
+            it = batchOfSize.insert(size, qsizetype(sizes.size()));
             sizes.push_back({});
-            sizes.back().size = info->fileSize;
+            sizes.back().size = size;
         }
-        sizes[size_t(*it)].paths.append(path);
+        sizes[size_t(*it)].files.append(file);
     }
 
     // Candidates: the files that share their size with another.
     std::vector<SizeBatch> batches;
     int total = 0;
     for (SizeBatch& batch : sizes) {
-        if (batch.paths.size() < 2)
+        if (batch.files.size() < 2)
             continue;
-        batch.digests.resize(size_t(batch.paths.size()));
-        batch.unhashed = int(batch.paths.size());
+        batch.digests.resize(size_t(batch.files.size()));
+        batch.unhashed = int(batch.files.size());
         total += batch.unhashed;
         batches.push_back(std::move(batch));
     }
@@ -262,7 +289,8 @@ TrashResult trash(const QStringList& files)
         if (outcome.ok())
             ++result.count;
         else
-            result.failures.append(Paths::lastComponent(path) + QStringLiteral(": ") + outcome.error);
+            result.failures.append(
+                Paths::displayText(Paths::lastComponent(path)) + QStringLiteral(": ") + outcome.error);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/audioscan.h"
+#include "model/fileidentity.h"
 #include "model/stoptoken.h"
 
 #include <QList>
@@ -14,12 +16,15 @@
 // place, and moves confirmed copies to the Trash. Holds no state.
 namespace DuplicateFinder {
 
-// One set of identical files: the copy that stays and the others, all of fileSize bytes.
+// One set of identical files: the copy that stays and the others, all of fileSize bytes, each
+// with what the scan saw of it.
 struct Group {
     QUuid id;
     QString keeper;
     QStringList duplicates; // never empty, never holds the keeper
     qint64 fileSize = 0;
+    FileIdentity keeperIdentity {};
+    QList<FileIdentity> duplicateIdentities {}; // parallel to duplicates
 
     friend bool operator==(const Group&, const Group&) = default;
 };
@@ -27,9 +32,11 @@ struct Group {
 // Called before each candidate is hashed: its 1-based running number and the number of candidates.
 using Progress = std::function<void(int index, int total)>;
 
-// The groups of identical files among files, sorted by keeper path in file-browser order.
-// Once stop is raised, the work ends at the next file or chunk and the result is empty.
-QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop = {});
+// The groups of identical files among files, sorted by keeper path in file-browser order. Sizes
+// and identities are the listing's; paths that name one file (hard links, bind mounts) count
+// once, as the first of them in list order. Once stop is raised, the work ends at the next file
+// or chunk and the result is empty.
+QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop = {});
 
 // The outcome of moving files to the Trash: how many moved, and "{name}: {reason}" per failure.
 struct TrashResult {

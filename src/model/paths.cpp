@@ -94,4 +94,18 @@ int componentCount(const QString& path)
     return path.startsWith(u'/') ? parts + 1 : parts;
 }
 
+QString displayText(const QString& path)
+{
+    QString text = path;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate())
+            ++i; // a character outside the basic plane
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 } // namespace Paths

@@ -19,5 +19,8 @@ QString appending(const QString& folder, const QString& component);
 QString standardized(const QString& path);
 // The number of components ("/" counts as one).
 int componentCount(const QString& path);
+// The path or name as shown to people: each byte of the name on disk that is not valid UTF-8
+// (carried in the text as a lone surrogate) shows as U+FFFD.
+QString displayText(const QString& path);
 
 } // namespace Paths

@@ -1,9 +1,8 @@
 #include "tags/tagadapter.h"
 
 #include "model/paths.h"
+#include "model/posixsupport.h"
 #include "tags/audiotype.h"
-
-#include <QFile>
 
 #include <taglib/aifffile.h>
 #include <taglib/apetag.h>
@@ -362,7 +361,7 @@ template <typename FileType> const TagLib::ID3v2::Tag* wholeID3v2Tag(FileType& f
 
 std::unique_ptr<TagLib::FileStream> openStream(const QString& path)
 {
-    auto stream = std::make_unique<TagLib::FileStream>(QFile::encodeName(path).constData(), true);
+    auto stream = std::make_unique<TagLib::FileStream>(FileServices::Posix::encoded(path).constData(), true);
     if (!stream->isOpen())
         return nullptr;
     return stream;

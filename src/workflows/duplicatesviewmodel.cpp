@@ -11,11 +11,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// True while the group's keeper is still a regular file of the group's size.
-bool keeperInPlace(const DuplicateFinder::Group& group)
+// Why the copy must stay, checked right before it would go: its kept copy is gone or no longer
+// the file the scan compared, or the copy itself changed. Empty when it may go to the Trash. A
+// copy that is gone is left to the Trash to report.
+QString reasonToKeep(const DuplicateFinder::Group& group, qsizetype copy)
 {
-    const auto info = FileServices::itemInfo(group.keeper);
-    return info && info->isRegularFile && info->fileSize == group.fileSize;
+    const std::optional<FileIdentity> keeper = FileServices::identityOf(group.keeper);
+    if (!keeper)
+        return u"the kept copy is no longer there"_s;
+    if (*keeper != group.keeperIdentity)
+        return u"the kept copy changed since the scan"_s;
+    const std::optional<FileIdentity> current = FileServices::identityOf(group.duplicates.at(copy));
+    if (current && *current != group.duplicateIdentities.value(copy))
+        return u"changed since the scan"_s;
+    return {};
 }
 
 } // namespace
@@ -147,7 +156,7 @@ void DuplicatesViewModel::scan()
     BackgroundScan::Steps<QList<DuplicateFinder::Group>> steps;
     steps.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
     steps.plan = [](const QList<AudioFile>& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
-        return DuplicateFinder::findDuplicates(pathsOf(files), progress, stop);
+        return DuplicateFinder::findDuplicates(files, progress, stop);
     };
     steps.progress = [this](int index, int total) {
         setProgressValue(index);
@@ -206,23 +215,25 @@ void DuplicatesViewModel::selectAll()
 
 void DuplicatesViewModel::trashSelected()
 {
-    QList<std::pair<const DuplicateFinder::Group*, QString>> targets;
+    QList<std::pair<const DuplicateFinder::Group*, qsizetype>> targets;
     for (const DuplicateFinder::Group& group : std::as_const(m_groups)) {
-        for (const QString& path : group.duplicates) {
-            if (m_selectedPaths.contains(path))
-                targets.append({ &group, path });
+        for (qsizetype i = 0; i < group.duplicates.size(); ++i) {
+            if (m_selectedPaths.contains(group.duplicates.at(i)))
+                targets.append({ &group, i });
         }
     }
     if (targets.isEmpty())
         return;
 
-    // A copy goes only while its kept copy is still in place, checked right before each move, so
-    // that a keeper deleted or moved since the scan never takes its last copy with it.
+    // A copy goes only while it and its kept copy are still the files the scan compared, checked
+    // right before each move, so that a keeper deleted, replaced or rewritten since the scan never
+    // takes its last copy with it.
     int moved = 0;
     QStringList failures;
-    for (const auto& [group, path] : std::as_const(targets)) {
-        if (!keeperInPlace(*group)) {
-            failures.append(Paths::lastComponent(path) + u": the kept copy is no longer there"_s);
+    for (const auto& [group, copy] : std::as_const(targets)) {
+        const QString& path = group->duplicates.at(copy);
+        if (const QString reason = reasonToKeep(*group, copy); !reason.isEmpty()) {
+            failures.append(failureLine(path, reason));
             continue;
         }
         const DuplicateFinder::TrashResult result = DuplicateFinder::trash({ path });

@@ -10,8 +10,8 @@ inline QString pluralS(qsizetype count)
     return count == 1 ? QString() : QStringLiteral("s");
 }
 
-// The line that reports a change that failed: "{file name}: {reason}".
+// The line that reports a change that failed: "{file name}: {reason}", the name as shown to people.
 inline QString failureLine(const QString& path, const QString& reason)
 {
-    return Paths::lastComponent(path) + QStringLiteral(": ") + reason;
+    return Paths::displayText(Paths::lastComponent(path)) + QStringLiteral(": ") + reason;
 }

@@ -1,5 +1,6 @@
 #include "engines/duplicatefinder.h"
 #include "model/audioscan.h"
+#include "model/fileservices.h"
 #include "support/testtree.h"
 
 #include <QDir>
@@ -51,6 +52,18 @@ QStringList absolute(const QString& root, const QStringList& relative)
     return out;
 }
 
+// The files as a scan lists them: each with its identity now, no identity (and so no size) for
+// what is not a regular file.
+QList<AudioFile> listed(const QStringList& paths)
+{
+    QList<AudioFile> files;
+    for (const QString& path : paths) {
+        const auto info = FileServices::itemInfo(path);
+        files.append({ path, info && info->isRegularFile ? info->identity : FileIdentity() });
+    }
+    return files;
+}
+
 } // namespace
 
 class TestDuplicateFinder : public QObject {
@@ -67,6 +80,9 @@ private slots:
     void groupsSortedByKeeper();
     void groupsAreFresh();
     void linkAndTargetNeverGrouped();
+    void oneFileUnderTwoNames_data();
+    void oneFileUnderTwoNames();
+    void identitiesAreTheListings();
     void trashMovesIntoHomeTrash();
     void trashReportsVanishedFile();
     void trashEmptyList();
@@ -113,7 +129,7 @@ void TestDuplicateFinder::keeperRule()
     for (const QString& path : paths)
         TestTree::copyFixture(mp3Fixture, dir.path(), path);
 
-    const QList<Group> groups = DuplicateFinder::findDuplicates(absolute(dir.path(), paths), {});
+    const QList<Group> groups = DuplicateFinder::findDuplicates(listed(absolute(dir.path(), paths)), {});
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups[0].keeper, QDir(dir.path()).filePath(keeper));
     QCOMPARE(groups[0].duplicates, absolute(dir.path(), duplicates));
@@ -157,7 +173,7 @@ void TestDuplicateFinder::nothingToCompare()
             QVERIFY(QDir().mkdir(path));
     }
     ProgressLog log;
-    QVERIFY(DuplicateFinder::findDuplicates(absolute(dir.path(), paths), log.callback()).isEmpty());
+    QVERIFY(DuplicateFinder::findDuplicates(listed(absolute(dir.path(), paths)), log.callback()).isEmpty());
     QCOMPARE(log.calls.size(), 0);
 }
 
@@ -171,7 +187,7 @@ void TestDuplicateFinder::threeOfOneSizeTwoIdentical()
     const QString other = TestTree::copyFixture(flacFixture, dir.path(), u"Music/d.flac"_s);
 
     ProgressLog log;
-    const QList<Group> groups = DuplicateFinder::findDuplicates({ a, changed, other, c }, log.callback());
+    const QList<Group> groups = DuplicateFinder::findDuplicates(listed({ a, changed, other, c }), log.callback());
     QCOMPARE(log.calls, (QList<QPair<int, int>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups[0].keeper, a);
@@ -187,14 +203,13 @@ void TestDuplicateFinder::unopenableCandidateStillCounted()
         TestTree::copyFixture(mp3Fixture, dir.path(), u"b.mp3"_s),
         TestTree::copyFixture(mp3Fixture, dir.path(), u"c.mp3"_s),
     };
-    // b.mp3 is sized, then disappears just before it would be opened.
-    QList<QPair<int, int>> calls;
-    const QList<Group> groups = DuplicateFinder::findDuplicates(files, [&](int index, int total) {
-        calls.append({ index, total });
-        if (index == 2)
-            QFile::remove(files[1]);
-    });
-    QCOMPARE(calls, (QList<QPair<int, int>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
+    // b.mp3 is listed, then gone before the search starts: it cannot be opened at all, and is
+    // still announced.
+    const QList<AudioFile> scanned = listed(files);
+    QVERIFY(QFile::remove(files[1]));
+    ProgressLog log;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(scanned, log.callback());
+    QCOMPARE(log.calls, (QList<QPair<int, int>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups[0].keeper, files[0]);
     QCOMPARE(groups[0].duplicates, QStringList { files[2] });
@@ -213,7 +228,7 @@ void TestDuplicateFinder::progressInOrderOverManySizes()
                 dir.path(), u"Size %1/Copy %2.mp3"_s.arg(size).arg(copy), audio.left(audio.size() - size));
     }
     ProgressLog log;
-    const QList<Group> groups = DuplicateFinder::findDuplicates(files, log.callback());
+    const QList<Group> groups = DuplicateFinder::findDuplicates(listed(files), log.callback());
     QList<QPair<int, int>> expected;
     for (int index = 1; index <= 36; ++index)
         expected.append({ index, 36 });
@@ -236,7 +251,7 @@ void TestDuplicateFinder::groupsSortedByKeeper()
         TestTree::write(dir.path(), u"Music/Track 3.mp3"_s, oneByteChanged(mp3Fixture)),
         TestTree::write(dir.path(), u"Music/Track 3 again.mp3"_s, oneByteChanged(mp3Fixture)),
     };
-    const QList<Group> groups = DuplicateFinder::findDuplicates(files, {});
+    const QList<Group> groups = DuplicateFinder::findDuplicates(listed(files), {});
     QStringList keepers;
     for (const Group& group : groups)
         keepers << QDir(dir.path()).relativeFilePath(group.keeper);
@@ -253,8 +268,8 @@ void TestDuplicateFinder::groupsAreFresh()
         TestTree::copyFixture(flacFixture, dir.path(), u"c.flac"_s),
         TestTree::copyFixture(flacFixture, dir.path(), u"d.flac"_s),
     };
-    const QList<Group> first = DuplicateFinder::findDuplicates(files, {});
-    const QList<Group> second = DuplicateFinder::findDuplicates(files, {});
+    const QList<Group> first = DuplicateFinder::findDuplicates(listed(files), {});
+    const QList<Group> second = DuplicateFinder::findDuplicates(listed(files), {});
     QCOMPARE(first.size(), 2);
     QCOMPARE(second.size(), 2);
     QSet<QUuid> ids;
@@ -272,9 +287,73 @@ void TestDuplicateFinder::linkAndTargetNeverGrouped()
     QVERIFY(QFile::link(target, fileLink));
     QVERIFY(QFile::link(QDir(dir.path()).filePath(u"Music"_s), QDir(dir.path()).filePath(u"Music/Loop"_s)));
 
-    QVERIFY(DuplicateFinder::findDuplicates(audioFiles(dir.path()), {}).isEmpty());
-    // Handed over directly, the link still has no size of a regular file.
-    QVERIFY(DuplicateFinder::findDuplicates({ target, fileLink }, {}).isEmpty());
+    QVERIFY(DuplicateFinder::findDuplicates(listAudioFiles(dir.path()), {}).isEmpty());
+}
+
+void TestDuplicateFinder::oneFileUnderTwoNames_data()
+{
+    // Names in list order; "=" gives a name to the file of the name before it (a hard link).
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("keeper");
+    QTest::addColumn<QStringList>("duplicates");
+
+    QTest::newRow("two names of one file") << QStringList { u"a.mp3"_s, u"=b.mp3"_s } << QString() << QStringList();
+    QTest::newRow("two names and a real copy")
+        << QStringList { u"a.mp3"_s, u"=b.mp3"_s, u"Sub/c.mp3"_s } << u"a.mp3"_s << QStringList { u"Sub/c.mp3"_s };
+    // The first name in list order stands for the file, even when a later name would keep.
+    QTest::newRow("the first name counts") << QStringList { u"Copies/long.mp3"_s, u"=k.mp3"_s, u"Sub/c.mp3"_s }
+                                           << u"Sub/c.mp3"_s << QStringList { u"Copies/long.mp3"_s };
+}
+
+void TestDuplicateFinder::oneFileUnderTwoNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, keeper);
+    QFETCH(QStringList, duplicates);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    for (const QString& name : names) {
+        if (name.startsWith(u'=')) {
+            paths << dir.filePath(name.mid(1));
+            QCOMPARE(::link(QFile::encodeName(paths.at(paths.size() - 2)).constData(),
+                         QFile::encodeName(paths.last()).constData()),
+                0);
+        } else {
+            paths << TestTree::copyFixture(mp3Fixture, dir.path(), name);
+        }
+    }
+    const QList<AudioFile> files = listed(paths);
+    ProgressLog log;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(files, log.callback());
+    // Only the files that are read count as candidates.
+    QCOMPARE(log.calls.size(), keeper.isEmpty() ? 0 : 2);
+    if (keeper.isEmpty()) {
+        QCOMPARE(groups.size(), 0);
+        return;
+    }
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups[0].keeper, dir.filePath(keeper));
+    QCOMPARE(groups[0].duplicates, absolute(dir.path(), duplicates));
+}
+
+void TestDuplicateFinder::identitiesAreTheListings()
+{
+    // The groups carry what the listing saw, not what the files say later.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QList<AudioFile> files = listed({
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"a.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"Sub/b.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"Sub/cc.mp3"_s),
+    });
+    for (qsizetype i = 0; i < files.size(); ++i)
+        files[i].identity.modifiedNs = 1000 + i;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(files, {});
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups[0].keeperIdentity, files[0].identity);
+    QCOMPARE(groups[0].duplicateIdentities, (QList<FileIdentity> { files[1].identity, files[2].identity }));
 }
 
 void TestDuplicateFinder::trashMovesIntoHomeTrash()
@@ -347,14 +426,14 @@ void TestDuplicateFinder::stopEndsTheSearch()
         files << TestTree::copyFixture(mp3Fixture, dir.path(), name + u".mp3"_s);
         files << TestTree::copyFixture(flacFixture, dir.path(), name + u".flac"_s);
     }
-    QCOMPARE(DuplicateFinder::findDuplicates(files, {}).size(), 2);
+    QCOMPARE(DuplicateFinder::findDuplicates(listed(files), {}).size(), 2);
 
     const StopToken stop = StopToken::create();
     if (stopAt == 0)
         stop.requestStop();
     QList<int> announced;
     const QList<Group> groups = DuplicateFinder::findDuplicates(
-        files,
+        listed(files),
         [&](int index, int) {
             announced << index;
             if (index == stopAt)
@@ -381,7 +460,7 @@ void TestDuplicateFinder::stopInTheMiddleOfAFile()
     std::thread raiser;
     QElapsedTimer clock;
     const QList<Group> groups = DuplicateFinder::findDuplicates(
-        files,
+        listed(files),
         [&](int index, int) {
             if (index == 1) {
                 clock.start();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -83,8 +84,11 @@ private slots:
     void moveAcrossFileSystems();
     void trashLandsInTheUsersTrash();
     void trashMissingItemFails();
+    void trashFailureKeepsTheFile();
     void createFolder_data();
     void createFolder();
+    void createFolderFollowsTheUmask_data();
+    void createFolderFollowsTheUmask();
     void removeItem_data();
     void removeItem();
     void contentsEqual_data();
@@ -279,6 +283,26 @@ void TestFileServices::trashMissingItemFails()
     QVERIFY(outcome.error.contains(u"No such file or directory"_s));
 }
 
+void TestFileServices::trashFailureKeepsTheFile()
+{
+    // A file in the way of the Trash folder: the Trash cannot be made, so the move fails, and the
+    // file must then stay where it was rather than be deleted.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    QVERIFY2(dataHome.startsWith(QDir::homePath()) && QDir::homePath() != QDir(u"/root"_s).path(),
+        "the test needs a private HOME and XDG_DATA_HOME");
+    QVERIFY(QDir(dataHome).removeRecursively());
+    TestTree::write(dataHome, u"Trash"_s, "not a folder");
+    const auto restore = qScopeGuard([&] { QDir(dataHome).removeRecursively(); });
+
+    QTemporaryDir dir(QDir::homePath() + u"/trash-XXXXXX"_s);
+    QVERIFY(dir.isValid());
+    const QString path = TestTree::write(dir.path(), u"only copy.mp3"_s, "ONLY COPY");
+    const Outcome outcome = trashItem(path);
+    QVERIFY(!outcome.ok());
+    QVERIFY(!outcome.error.isEmpty());
+    QCOMPARE(TestTree::contentCounts(dir.path()), (QMap<QByteArray, int> { { "ONLY COPY", 1 } }));
+}
+
 void TestFileServices::createFolder_data()
 {
     QTest::addColumn<QStringList>("before");
@@ -304,6 +328,33 @@ void TestFileServices::createFolder()
     const Outcome outcome = FileServices::createFolder(dir.filePath(folder));
     QCOMPARE(outcome.error, error);
     QCOMPARE(QFileInfo(dir.filePath(folder)).isDir(), error.isEmpty());
+}
+
+void TestFileServices::createFolderFollowsTheUmask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("022") << 022 << 0755;
+    QTest::newRow("027") << 027 << 0750;
+    QTest::newRow("002") << 002 << 0775;
+}
+
+void TestFileServices::createFolderFollowsTheUmask()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const mode_t oldMask = ::umask(mode_t(mask));
+    const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+    QVERIFY(FileServices::createFolder(dir.filePath(u"Artist/Album"_s)).ok());
+    for (const QString& folder : { u"Artist"_s, u"Artist/Album"_s }) {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(folder)).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+    }
 }
 
 void TestFileServices::removeItem_data()

@@ -7,8 +7,52 @@
 #include <QFileInfo>
 #include <QtTest>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TestTree {
+
+namespace {
+
+// Calls visit with the bytes of each regular file below the folder, names taken as raw bytes so
+// that names which are not valid UTF-8 count too. Links are not followed.
+void visitFiles(const QByteArray& folder, const std::function<void(const QByteArray&)>& visit)
+{
+    DIR* dir = opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> names;
+    while (const dirent* entry = readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    }
+    closedir(dir);
+    for (const QByteArray& name : std::as_const(names)) {
+        const QByteArray path = folder + '/' + name;
+        struct stat st;
+        if (lstat(path.constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            visitFiles(path, visit);
+        } else if (S_ISREG(st.st_mode)) {
+            QByteArray bytes;
+            const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                qFatal("cannot read %s", path.constData());
+            char buffer[65536];
+            ssize_t got;
+            while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+                bytes.append(buffer, got);
+            ::close(fd);
+            visit(bytes);
+        }
+    }
+}
+
+} // namespace
 
 QString write(const QString& root, const QString& relativePath, const QByteArray& bytes)
 {
@@ -49,11 +93,7 @@ QStringList relativeFiles(const QString& root)
 QMap<QByteArray, int> contentCounts(const QString& root)
 {
     QMap<QByteArray, int> counts;
-    for (const QString& relative : relativeFiles(root)) {
-        QFile file(QDir(root).filePath(relative));
-        if (file.open(QIODevice::ReadOnly))
-            ++counts[file.readAll()];
-    }
+    visitFiles(QFile::encodeName(root), [&](const QByteArray& bytes) { ++counts[bytes]; });
     return counts;
 }
 

@@ -53,7 +53,7 @@ struct PlanListFixture {
 
 DuplicateFinder::Group group(const QString& keeper, const QStringList& duplicates)
 {
-    return { QUuid::createUuid(), keeper, duplicates, 1000 };
+    return { QUuid::createUuid(), keeper, duplicates, 1000, {}, {} };
 }
 
 } // namespace

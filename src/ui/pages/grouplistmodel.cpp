@@ -52,7 +52,7 @@ QVariant GroupListModel::data(const QModelIndex& index, int role) const
     const Line& line = m_lines.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return line.kind == Kind::keeper ? Paths::lastComponent(line.path) : line.path;
+        return Paths::displayText(line.kind == Kind::keeper ? Paths::lastComponent(line.path) : line.path);
     case KindRole:
         return int(line.kind);
     case Qt::ToolTipRole:

@@ -32,12 +32,12 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         rows.reserve(plans.size());
         for (const auto& plan : plans) {
             const QString name = Paths::lastComponent(plan.url);
-            PlanRow row { plan.id, name, target(plan), plan.url, {} };
+            PlanRow row { plan.id, Paths::displayText(name), target(plan), plan.url, {} };
             // A move shows the name the file gets where it differs from its own (a clash's " (1)").
             if constexpr (requires { plan.destination; }) {
                 const QString finalName = Paths::lastComponent(plan.destination);
                 if (!plan.destination.isEmpty() && finalName != name)
-                    row.finalName = finalName;
+                    row.finalName = Paths::displayText(finalName);
             }
             rows.append(std::move(row));
         }
