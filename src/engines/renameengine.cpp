@@ -2,6 +2,7 @@
 
 #include "engines/nameclaims.h"
 #include "engines/tracksource.h"
+#include "model/batchjournal.h"
 #include "model/fileservices.h"
 #include "model/namecomposer.h"
 #include "model/paths.h"
@@ -57,10 +58,22 @@ QString destination(const Plan& plan)
     return Paths::appending(Paths::parent(plan.url), plan.newName);
 }
 
-ApplyResult apply(QList<Plan>& plans)
+QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
+{
+    QList<BatchJournal::Change> changes;
+    changes.reserve(plans.size());
+    for (const Plan& plan : plans) {
+        changes.append({ BatchJournal::Change::Kind::move, plan.url, destination(plan),
+            FileServices::identityOf(plan.url).value_or(FileIdentity {}) });
+    }
+    return changes;
+}
+
+ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal)
 {
     ApplyResult result;
-    for (Plan& plan : plans) {
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        Plan& plan = plans[i];
         const FileServices::Outcome outcome = FileServices::moveItem(plan.url, destination(plan));
         if (outcome.ok()) {
             plan.status = Plan::Status::done();
@@ -69,6 +82,8 @@ ApplyResult apply(QList<Plan>& plans)
             plan.status = Plan::Status::failed(outcome.error);
             ++result.failed;
         }
+        if (journal)
+            journal->recordOutcome(int(i), { outcome.ok(), outcome.error });
     }
     return result;
 }

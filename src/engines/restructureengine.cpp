@@ -2,6 +2,7 @@
 
 #include "engines/nameclaims.h"
 #include "engines/tracksource.h"
+#include "model/batchjournal.h"
 #include "model/fileservices.h"
 #include "model/namecomposer.h"
 #include "model/paths.h"
@@ -58,17 +59,28 @@ BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSo
     return result;
 }
 
-ApplyResult apply(QList<Plan>& plans, const QString& root)
+QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
+{
+    QList<BatchJournal::Change> changes;
+    changes.reserve(plans.size());
+    for (const Plan& plan : plans) {
+        changes.append({ BatchJournal::Change::Kind::move, plan.url, plan.destination,
+            FileServices::identityOf(plan.url).value_or(FileIdentity {}) });
+    }
+    return changes;
+}
+
+ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal)
 {
     ApplyResult result;
-    for (Plan& plan : plans) {
-        const FileServices::Outcome created = FileServices::createFolder(Paths::parent(plan.destination));
-        if (!created.ok()) {
-            plan.status = Plan::Status::failed(created.error);
-            ++result.failedCount;
-            continue;
-        }
-        const FileServices::Outcome moved = FileServices::moveItem(plan.url, plan.destination);
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        Plan& plan = plans[i];
+        QStringList createdFolders;
+        const FileServices::Outcome created
+            = FileServices::createFolder(Paths::parent(plan.destination), journal ? &createdFolders : nullptr);
+        for (const QString& folder : std::as_const(createdFolders))
+            journal->recordCreatedFolder(folder);
+        const FileServices::Outcome moved = created.ok() ? FileServices::moveItem(plan.url, plan.destination) : created;
         if (moved.ok()) {
             plan.status = Plan::Status::done();
             ++result.movedCount;
@@ -76,12 +88,17 @@ ApplyResult apply(QList<Plan>& plans, const QString& root)
             plan.status = Plan::Status::failed(moved.error);
             ++result.failedCount;
         }
+        if (journal)
+            journal->recordOutcome(int(i), { moved.ok(), moved.error });
     }
-    result.removedCount = removeEmptyFolders(root);
+    QStringList removed;
+    result.removedCount = removeEmptyFolders(root, journal ? &removed : nullptr);
+    for (const QString& folder : std::as_const(removed))
+        journal->recordRemovedFolder(folder);
     return result;
 }
 
-int removeEmptyFolders(const QString& root)
+int removeEmptyFolders(const QString& root, QStringList* removedFolders)
 {
     QStringList folders;
     const bool opened = FileServices::walk(
@@ -106,8 +123,11 @@ int removeEmptyFolders(const QString& root)
             continue;
         for (const QString& name : *entries)
             (void)FileServices::removeItem(Paths::appending(folder, name));
-        if (FileServices::removeItem(folder).ok())
+        if (FileServices::removeItem(folder).ok()) {
             ++removed;
+            if (removedFolders)
+                removedFolders->append(folder);
+        }
     }
     return removed;
 }

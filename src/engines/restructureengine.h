@@ -11,6 +11,10 @@
 #include <functional>
 
 class ExportifyCSV;
+namespace BatchJournal {
+class Writer;
+struct Change;
+} // namespace BatchJournal
 
 // Moves audio files into a folder layout under a root folder (Artist, Artist → Album, BPM or
 // Year), then removes the folders left empty. Paths are absolute file-system paths.
@@ -50,11 +54,17 @@ using Progress = std::function<void(int index, int total)>;
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
     FolderStructure structure, const Progress& progress = {});
 
-// Carries out the plans in order, setting each status, then removes the empty folders under root.
-ApplyResult apply(QList<Plan>& plans, const QString& root);
+// The journal's planned changes for the plans, one per plan in the same order.
+QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans);
 
-// The number of folders under root removed because they held nothing but ".DS_Store" files.
-int removeEmptyFolders(const QString& root);
+// Carries out the plans in order, setting each status, then removes the empty folders under root.
+// With a journal begun on journalChanges(plans), each outcome, each folder created and each
+// folder removed is recorded there as it comes.
+ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal = nullptr);
+
+// The number of folders under root removed because they held nothing but ".DS_Store" files;
+// each one removed is appended to removed, deepest first.
+int removeEmptyFolders(const QString& root, QStringList* removed = nullptr);
 
 } // namespace RestructureEngine
 

@@ -152,7 +152,7 @@ std::optional<QStringList> listFolder(const QString& folder, QString* error)
     }
 }
 
-Outcome createFolder(const QString& path)
+Outcome createFolder(const QString& path, QStringList* created)
 {
     const QString target = Paths::standardized(path);
     struct stat st;
@@ -162,8 +162,11 @@ Outcome createFolder(const QString& path)
     QString prefix = target.startsWith(u'/') ? QStringLiteral("/") : QString();
     for (const QString& part : target.split(u'/', Qt::SkipEmptyParts)) {
         prefix = prefix.isEmpty() ? part : Paths::appending(prefix, part);
-        if (mkdir(encoded(prefix).constData(), 0777) == 0)
+        if (mkdir(encoded(prefix).constData(), 0777) == 0) {
+            if (created)
+                created->append(prefix);
             continue;
+        }
         const int error = errno;
         if (error != EEXIST)
             return Outcome::failure(errorText(error));

@@ -24,6 +24,7 @@ class DuplicatesViewModel : public QObject {
     Q_PROPERTY(QString resultMessage READ resultMessage WRITE setResultMessage NOTIFY resultMessageChanged)
     Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
     Q_PROPERTY(QStringList failures READ failures WRITE setFailures NOTIFY failuresChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
 
 public:
     explicit DuplicatesViewModel(QObject* parent = nullptr);
@@ -64,6 +65,12 @@ public:
     // Moves the included copies to the Trash and words the result; does nothing when none is included.
     Q_INVOKABLE void trashSelected();
 
+    // Whether the last confirmed batch can be taken back.
+    bool canUndo() const { return !m_lastBatch.isEmpty(); }
+    // Brings the copies of the last confirmed batch back from the Trash and sets the result banner
+    // and failures.
+    Q_INVOKABLE void undoLast();
+
 signals:
     void folderChanged();
     void isScanningChanged();
@@ -74,9 +81,11 @@ signals:
     void resultMessageChanged();
     void resultStyleChanged();
     void failuresChanged();
+    void canUndoChanged();
 
 private:
     QSet<QString> allDuplicatePaths() const;
+    void setLastBatch(const QString& id);
 
     QString m_folder;
     bool m_isScanning = false;
@@ -87,4 +96,5 @@ private:
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
     QStringList m_failures;
+    QString m_lastBatch;
 };

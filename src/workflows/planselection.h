@@ -1,7 +1,10 @@
 #pragma once
 
+#include "workflows/wording.h"
+
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QUuid>
 
 // Selection helpers for the preview of any plan record with an id and a status.
@@ -37,6 +40,17 @@ template <typename Plan> QList<Plan> failedOnly(const QList<Plan>& plans)
             result.append(plan);
     }
     return result;
+}
+
+// One failure line per failed plan, in their order.
+template <typename Plan> QStringList failureLines(const QList<Plan>& plans)
+{
+    QStringList lines;
+    for (const Plan& plan : plans) {
+        if (plan.status.isFailed())
+            lines.append(failureLine(plan.url, plan.status.failure));
+    }
+    return lines;
 }
 
 // The ids with id removed when it was there, added when it was not.

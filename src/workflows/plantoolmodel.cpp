@@ -1,5 +1,7 @@
 #include "workflows/plantoolmodel.h"
 
+#include "workflows/undoreport.h"
+
 PlanToolModel::PlanToolModel(QObject* parent)
     : QObject(parent)
 {
@@ -84,4 +86,28 @@ void PlanToolModel::setResultStyle(ResultStyle resultStyle)
 {
     m_resultStyle = resultStyle;
     emit resultStyleChanged();
+}
+
+void PlanToolModel::setFailures(const QStringList& failures)
+{
+    m_failures = failures;
+    emit failuresChanged();
+}
+
+void PlanToolModel::setLastBatch(const QString& id)
+{
+    m_lastBatch = id;
+    emit canUndoChanged();
+}
+
+void PlanToolModel::undoLast()
+{
+    if (!canUndo())
+        return;
+    const UndoReport report = UndoReport::undo(m_lastBatch);
+    setLastBatch({});
+    clearPlans();
+    setFailures(report.failures);
+    setResultStyle(report.style);
+    setResultMessage(report.message);
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <optional>
 
@@ -29,7 +30,9 @@ class PlanToolModel : public QObject {
     Q_PROPERTY(bool scanned READ scanned WRITE setScanned NOTIFY scannedChanged)
     Q_PROPERTY(QString resultMessage READ resultMessage WRITE setResultMessage NOTIFY resultMessageChanged)
     Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
+    Q_PROPERTY(QStringList failures READ failures NOTIFY failuresChanged)
     Q_PROPERTY(bool canScan READ canScan NOTIFY canScanChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
 
 public:
     // The folder to work on, subfolders included.
@@ -68,10 +71,18 @@ public:
     // The look of the result banner.
     ResultStyle resultStyle() const { return m_resultStyle; }
     void setResultStyle(ResultStyle resultStyle);
+    // One "{name}: {reason}" line per failed plan of the last confirmation, in plan order; kept in
+    // step with the plans by each tool.
+    QStringList failures() const { return m_failures; }
 
     // Whether a scan can start: a folder is chosen, none is running, and a CSV is loaded when the
     // source needs one.
     bool canScan() const;
+
+    // Whether the last confirmed batch can be taken back.
+    bool canUndo() const { return !m_lastBatch.isEmpty(); }
+    // Takes back the last confirmed batch and sets the result banner and failures.
+    Q_INVOKABLE void undoLast();
 
 signals:
     void folderChanged();
@@ -86,10 +97,18 @@ signals:
     void scannedChanged();
     void resultMessageChanged();
     void resultStyleChanged();
+    void failuresChanged();
     void canScanChanged();
+    void canUndoChanged();
 
 protected:
     explicit PlanToolModel(QObject* parent = nullptr);
+
+    void setFailures(const QStringList& failures);
+    // The journal id of the batch that undoLast takes back; empty for none.
+    void setLastBatch(const QString& id);
+    // Empties the tool's plans.
+    virtual void clearPlans() = 0;
 
 private:
     QString m_folder;
@@ -104,4 +123,6 @@ private:
     bool m_scanned = false;
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
+    QStringList m_failures;
+    QString m_lastBatch;
 };

@@ -1,5 +1,6 @@
 #include "workflows/renameviewmodel.h"
 
+#include "model/batchjournal.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/planselection.h"
 #include "workflows/scantexts.h"
@@ -22,6 +23,7 @@ void RenameViewModel::setPlans(const QList<RenameEngine::Plan>& plans)
 {
     m_plans = plans;
     emit plansChanged();
+    setFailures(PlanSelection::failureLines(m_plans));
 }
 
 void RenameViewModel::reset()
@@ -31,6 +33,7 @@ void RenameViewModel::reset()
     setSkipped(0);
     setScanned(false);
     setResultMessage({});
+    setLastBatch({});
 }
 
 void RenameViewModel::scan()
@@ -78,7 +81,13 @@ void RenameViewModel::applySelected()
     if (chosen.isEmpty())
         return;
 
-    const RenameEngine::ApplyResult result = RenameEngine::apply(chosen);
+    // The journal is written before the first file moves; without it the batch still runs but
+    // cannot be undone.
+    BatchJournal::Writer journal
+        = BatchJournal::Writer::begin(u"rename"_s, folder(), RenameEngine::journalChanges(chosen));
+    const RenameEngine::ApplyResult result = RenameEngine::apply(chosen, journal.isValid() ? &journal : nullptr);
+    journal.finish();
+    setLastBatch(journal.isValid() && result.renamed > 0 ? journal.id() : QString());
     setPlans(PlanSelection::failedOnly(chosen));
     setResultStyle(result.failed > 0 ? ResultStyle::warning : ResultStyle::success);
     setResultMessage(resultMessageFor(result.renamed, result.failed));

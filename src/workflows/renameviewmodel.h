@@ -43,6 +43,9 @@ signals:
     void formatChanged();
     void plansChanged();
 
+protected:
+    void clearPlans() override { setPlans({}); }
+
 private:
     NameFormat m_format = NameFormat::songArtist;
     QList<RenameEngine::Plan> m_plans;

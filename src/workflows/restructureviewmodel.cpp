@@ -1,5 +1,6 @@
 #include "workflows/restructureviewmodel.h"
 
+#include "model/batchjournal.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/planselection.h"
 #include "workflows/scantexts.h"
@@ -20,6 +21,7 @@ void RestructureViewModel::setPlans(const QList<RestructureEngine::Plan>& plans)
 {
     m_plans = plans;
     emit plansChanged();
+    setFailures(PlanSelection::failureLines(m_plans));
 }
 
 void RestructureViewModel::reset()
@@ -29,6 +31,7 @@ void RestructureViewModel::reset()
     setSkipped(0);
     setScanned(false);
     setResultMessage({});
+    setLastBatch({});
 }
 
 void RestructureViewModel::scan()
@@ -71,7 +74,14 @@ void RestructureViewModel::applySelected()
     if (chosen.isEmpty())
         return;
 
-    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(chosen, folder());
+    // The journal is written before the first file moves; without it the batch still runs but
+    // cannot be undone.
+    BatchJournal::Writer journal = BatchJournal::Writer::begin(
+        QStringLiteral("restructure"), folder(), RestructureEngine::journalChanges(chosen));
+    const RestructureEngine::ApplyResult counts
+        = RestructureEngine::apply(chosen, folder(), journal.isValid() ? &journal : nullptr);
+    journal.finish();
+    setLastBatch(journal.isValid() && counts.movedCount + counts.removedCount > 0 ? journal.id() : QString());
 
     setPlans(PlanSelection::failedOnly(chosen));
     setResultMessage(resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount));

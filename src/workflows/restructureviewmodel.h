@@ -44,6 +44,9 @@ signals:
     void structureChanged();
     void plansChanged();
 
+protected:
+    void clearPlans() override { setPlans({}); }
+
 private:
     FolderStructure m_structure = FolderStructure::artist;
     QList<RestructureEngine::Plan> m_plans;

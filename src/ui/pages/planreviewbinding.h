@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QSet>
-#include <QStringList>
 #include <QUuid>
 
 // Connects a plan review to a rename or restructure workflow model: the panel redraws from the
@@ -30,20 +29,16 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         const auto plans = model->plans();
         QList<PlanRow> rows;
         rows.reserve(plans.size());
-        QStringList failures;
-        for (const auto& plan : plans) {
-            const QString name = Paths::lastComponent(plan.url);
-            rows.append({ plan.id, name, target(plan) });
-            if (plan.status.isFailed())
-                failures.append(name + QStringLiteral(": ") + plan.status.failure);
-        }
+        for (const auto& plan : plans)
+            rows.append({ plan.id, Paths::lastComponent(plan.url), target(plan) });
         panel->setRows(std::move(rows));
-        panel->setFailures(failures);
     };
+    const auto redrawFailures = [panel, model] { panel->setFailures(model->failures()); };
     const auto redrawSelection = [panel, model] { panel->setIncluded(model->selectedIDs()); };
 
     QObject::connect(model, &Model::plansChanged, panel, redrawPlans);
     QObject::connect(model, &Model::selectedIDsChanged, panel, redrawSelection);
+    QObject::connect(model, &Model::failuresChanged, panel, redrawFailures);
     QObject::connect(model, &Model::plansChanged, panel, redraw);
     for (const auto signal :
         { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged, &Model::selectedIDsChanged,
@@ -59,6 +54,7 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         panel, &PlanReviewPanel::uncheckAllRequested, model, [model] { model->setSelectedIDs(QSet<QUuid>()); });
 
     redrawPlans();
+    redrawFailures();
     redrawSelection();
     redraw();
 }
