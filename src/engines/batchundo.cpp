@@ -45,7 +45,9 @@ std::optional<QString> moveBack(const Change& change, const std::optional<Outcom
         if (now && now->sameFile(change.identity))
             return failureLine(change.to, reason(Reasons::changed));
         // Without an outcome the batch stopped before it, or before it could record it.
-        return failureLine(change.to, reason(outcome ? Reasons::gone : Reasons::notDone));
+        if (!outcome)
+            return failureLine(change.from, reason(Reasons::notDone));
+        return failureLine(change.to, reason(Reasons::gone));
     }
     if (FileServices::itemExists(change.from))
         return failureLine(change.to, reason(Reasons::placeTaken));
