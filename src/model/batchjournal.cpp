@@ -129,11 +129,11 @@ QString newId()
     return stamp + u'-' + u"%1"_s.arg(token, 6, 16, QLatin1Char('0'));
 }
 
-// Removes the oldest journals beyond the number kept.
+// Removes the oldest journals, leaving room for one more within the number kept.
 void prune(const QString& journalFolder)
 {
     const QStringList all = ids(journalFolder);
-    for (qsizetype i = 0; i + keptBatches < all.size(); ++i)
+    for (qsizetype i = 0; i + keptBatches - 1 < all.size(); ++i)
         (void)FileServices::removeItem(pathOf(all.at(i), journalFolder));
 }
 
