@@ -7,6 +7,7 @@
 #include "ui/components/scanprogressview.h"
 #include "ui/components/selectallbar.h"
 #include "ui/components/stepcard.h"
+#include "ui/folderopener.h"
 #include "ui/fonts.h"
 #include "ui/pages/grouplistmodel.h"
 #include "ui/pages/pagecontrols.h"
@@ -113,6 +114,8 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     });
     connect(m_confirm, &StyledButton::clicked, model, &DuplicatesViewModel::trashSelected);
     connect(m_cancel, &StyledButton::clicked, model, &DuplicatesViewModel::reset);
+    connect(m_banner, &ResultBanner::undoRequested, model, &DuplicatesViewModel::undoLast);
+    connect(m_banner, &ResultBanner::showInFilesRequested, model, [model] { FolderOpener::open(model->folder()); });
 
     // The page redraws from the model.
     connect(model, &DuplicatesViewModel::groupsChanged, this, &DuplicatesView::redrawGroups);
@@ -121,7 +124,7 @@ DuplicatesView::DuplicatesView(QWidget* parent)
              &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::groupsChanged,
              &DuplicatesViewModel::selectedPathsChanged, &DuplicatesViewModel::scannedChanged,
              &DuplicatesViewModel::resultMessageChanged, &DuplicatesViewModel::resultStyleChanged,
-             &DuplicatesViewModel::failuresChanged })
+             &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged })
         connect(model, signal, this, &DuplicatesView::redraw);
     redrawGroups();
     redrawSelection();
@@ -173,6 +176,7 @@ void DuplicatesView::redraw()
 
     m_banner->setVisible(!message.isEmpty());
     m_banner->setMessage(message);
+    m_banner->setActions(m_model->canUndo(), true);
     m_banner->setBannerStyle(m_model->resultStyle());
     m_failures->setLines(m_model->failures());
 }

@@ -118,6 +118,7 @@ void PlanReviewPanel::showState(const State& state)
     m_banner->setVisible(!state.resultMessage.isEmpty());
     m_banner->setMessage(state.resultMessage);
     m_banner->setBannerStyle(state.resultStyle);
+    m_banner->setActions(state.canUndo, true);
 }
 
 void PlanReviewPanel::setRows(QList<PlanRow> rows)
