@@ -29,18 +29,30 @@ namespace {
 
 constexpr int formatVersion = 1;
 constexpr qint64 flushIntervalMs = 1000;
+constexpr qint64 writeIntervalMs = 100;
+constexpr qsizetype pendingBytes = 4096;
 const QString suffix = u".journal"_s;
 
-// A path as a JSON text: the path itself when its bytes are UTF-8, else "~" and the bytes in
-// base64 (a path that is kept is absolute, so it never starts with "~").
-QString pathText(const QString& path)
+// A path as the UTF-8 bytes of a JSON text: the path itself when its bytes are UTF-8, else "~"
+// and the bytes in base64 (a path that is kept is absolute, so it never starts with "~").
+QByteArray pathBytes(const QString& path)
 {
     const QByteArray bytes = encoded(path);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError() && !text.startsWith(u'~'))
-        return text;
-    return u'~' + QString::fromLatin1(bytes.toBase64());
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!bytes.startsWith('~')) {
+        if (ascii)
+            return bytes;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)utf8.decode(bytes);
+        if (!utf8.hasError())
+            return bytes;
+    }
+    return '~' + bytes.toBase64();
+}
+
+QString pathText(const QString& path)
+{
+    return QString::fromUtf8(pathBytes(path));
 }
 
 QString pathFrom(const QJsonValue& value)
@@ -52,10 +64,10 @@ QString pathFrom(const QJsonValue& value)
 }
 
 // An identity as one text, since its numbers do not all fit a JSON number exactly.
-QString identityText(const FileIdentity& identity)
+QByteArray identityText(const FileIdentity& identity)
 {
-    return u"%1:%2:%3:%4"_s.arg(QString::number(identity.device), QString::number(identity.inode),
-        QString::number(identity.size), QString::number(identity.modifiedNs));
+    return QByteArray::number(identity.device) + ':' + QByteArray::number(identity.inode) + ':'
+        + QByteArray::number(identity.size) + ':' + QByteArray::number(identity.modifiedNs);
 }
 
 FileIdentity identityFrom(const QJsonValue& value)
@@ -87,14 +99,39 @@ QByteArray line(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-QByteArray changeLine(int index, const Change& change)
+// UTF-8 bytes as a JSON string. Written by hand: the plan of a large batch has one line per file.
+void appendString(QByteArray& out, const QByteArray& utf8)
 {
-    QJsonObject object { { u"change"_s, index },
-        { u"kind"_s, change.kind == Change::Kind::trash ? u"trash"_s : u"move"_s },
-        { u"from"_s, pathText(change.from) }, { u"identity"_s, identityText(change.identity) } };
-    if (change.kind == Change::Kind::move)
-        object.insert(u"to"_s, pathText(change.to));
-    return line(object);
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (uchar(c) < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[uchar(c) >> 4];
+            out += hex[uchar(c) & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendChangeLine(QByteArray& out, int index, const Change& change)
+{
+    out += "{\"change\":";
+    out += QByteArray::number(index);
+    out += change.kind == Change::Kind::trash ? ",\"kind\":\"trash\",\"from\":" : ",\"kind\":\"move\",\"from\":";
+    appendString(out, pathBytes(change.from));
+    if (change.kind == Change::Kind::move) {
+        out += ",\"to\":";
+        appendString(out, pathBytes(change.to));
+    }
+    out += ",\"identity\":";
+    appendString(out, identityText(change.identity));
+    out += "}\n";
 }
 
 // Writes all bytes; 0 or the errno value.
@@ -211,6 +248,9 @@ Writer::Writer(Writer&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
     , m_id(std::move(other.m_id))
     , m_path(std::move(other.m_path))
+    , m_pending(std::move(other.m_pending))
+    , m_clock(other.m_clock)
+    , m_lastWriteMs(other.m_lastWriteMs)
     , m_lastFlushMs(other.m_lastFlushMs)
 {
 }
@@ -218,11 +258,16 @@ Writer::Writer(Writer&& other) noexcept
 Writer& Writer::operator=(Writer&& other) noexcept
 {
     if (this != &other) {
-        if (m_fd >= 0)
+        if (m_fd >= 0) {
+            flush();
             ::close(m_fd);
+        }
         m_fd = std::exchange(other.m_fd, -1);
         m_id = std::move(other.m_id);
         m_path = std::move(other.m_path);
+        m_pending = std::move(other.m_pending);
+        m_clock = other.m_clock;
+        m_lastWriteMs = other.m_lastWriteMs;
         m_lastFlushMs = other.m_lastFlushMs;
     }
     return *this;
@@ -263,8 +308,9 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
 
     QByteArray plan = line({ { u"journal"_s, formatVersion }, { u"id"_s, id }, { u"time"_s, timeText(now) },
         { u"tool"_s, tool }, { u"folder"_s, pathText(folder) }, { u"changes"_s, int(changes.size()) } });
+    plan.reserve(plan.size() + changes.size() * 160);
     for (int i = 0; i < changes.size(); ++i)
-        plan += changeLine(i, changes.at(i));
+        appendChangeLine(plan, i, changes.at(i));
     int failure = writeAll(fd, plan.constData(), plan.size());
     if (failure == 0 && fsync(fd) != 0)
         failure = errno;
@@ -281,23 +327,24 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
     writer.m_fd = fd;
     writer.m_id = id;
     writer.m_path = pathOf(id, journalFolder);
-    writer.m_lastFlushMs = QDateTime::currentMSecsSinceEpoch();
+    writer.m_clock.start();
     return writer;
 }
 
 void Writer::recordOutcome(int index, const Outcome& outcome)
 {
-    QJsonObject object;
-    if (outcome.done) {
-        object.insert(u"done"_s, index);
-        if (outcome.trashedBeforeMs != 0)
-            object.insert(u"trashed"_s,
-                QJsonArray { QString::number(outcome.trashedAfterMs), QString::number(outcome.trashedBeforeMs) });
-    } else {
-        object.insert(u"failed"_s, index);
-        object.insert(u"error"_s, outcome.error);
+    QByteArray record = outcome.done ? "{\"done\":" : "{\"failed\":";
+    record += QByteArray::number(index);
+    if (!outcome.done) {
+        record += ",\"error\":";
+        appendString(record, outcome.error.toUtf8());
     }
-    append(line(object));
+    if (outcome.done && outcome.trashedBeforeMs != 0) {
+        record += ",\"trashed\":[\"" + QByteArray::number(outcome.trashedAfterMs) + "\",\""
+            + QByteArray::number(outcome.trashedBeforeMs) + "\"]";
+    }
+    record += "}\n";
+    append(record);
 }
 
 void Writer::recordCreatedFolder(const QString& path)
@@ -315,7 +362,7 @@ void Writer::finish()
     if (m_fd < 0)
         return;
     append(line({ { u"end"_s, timeText(QDateTime::currentDateTimeUtc()) } }));
-    fdatasync(m_fd);
+    flush();
     ::close(m_fd);
     m_fd = -1;
 }
@@ -324,18 +371,29 @@ void Writer::append(const QByteArray& bytes)
 {
     if (m_fd < 0)
         return;
-    // Each record goes to the file at once, so it outlives a crash of the process; a record lost
-    // in a power cut is made up for by undo, which looks at the disk for every planned change.
-    (void)writeAll(m_fd, bytes.constData(), bytes.size());
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // Records are written out in small groups and flushed to disk once a second. Undo looks at the
+    // disk for every planned change, so records lost in a crash cost no reversal; they only take
+    // away a failure's text and a trashed file's deletion time.
+    m_pending += bytes;
+    const qint64 now = m_clock.elapsed();
+    if (m_pending.size() >= pendingBytes || now - m_lastWriteMs >= writeIntervalMs)
+        writePending();
     if (now - m_lastFlushMs >= flushIntervalMs)
         flush();
 }
 
+void Writer::writePending()
+{
+    (void)writeAll(m_fd, m_pending.constData(), m_pending.size());
+    m_pending.clear();
+    m_lastWriteMs = m_clock.elapsed();
+}
+
 void Writer::flush()
 {
+    writePending();
     fdatasync(m_fd);
-    m_lastFlushMs = QDateTime::currentMSecsSinceEpoch();
+    m_lastFlushMs = m_clock.elapsed();
 }
 
 std::optional<Batch> parse(const QByteArray& bytes, const QString& id)

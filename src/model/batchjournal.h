@@ -2,7 +2,9 @@
 
 #include "model/fileidentity.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,7 +66,8 @@ QString folder();
 constexpr int keptBatches = 50;
 
 // Writes the journal of one batch. The plan reaches the disk before begin returns; outcomes are
-// appended as they come and flushed at the end and at least once a second in between.
+// appended in small groups, at most a tenth of a second after they come, and flushed to disk at
+// the end and once a second in between.
 class Writer {
 public:
     Writer() = default;
@@ -98,11 +101,15 @@ public:
 
 private:
     void append(const QByteArray& line);
+    void writePending();
     void flush();
 
     int m_fd = -1;
     QString m_id;
     QString m_path;
+    QByteArray m_pending; // records not yet written
+    QElapsedTimer m_clock; // started when the plan was written
+    qint64 m_lastWriteMs = 0;
     qint64 m_lastFlushMs = 0;
 };
 
