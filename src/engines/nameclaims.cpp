@@ -2,6 +2,7 @@
 
 #include "model/fileservices.h"
 #include "model/icuregex.h"
+#include "model/namecomposer.h"
 #include "model/paths.h"
 
 using namespace Qt::StringLiterals;
@@ -13,9 +14,15 @@ QString withExtension(const QString& stem, const QString& extension)
     return extension.isEmpty() ? stem : stem + u'.' + extension;
 }
 
+// The name cut to the length a file system allows, number and extension kept whole.
+QString fitted(const QString& stem, const QString& extension)
+{
+    return fittedName(stem, withExtension(QString(), extension));
+}
+
 QString numbered(const QString& stem, qint64 n, const QString& extension)
 {
-    return withExtension(stem + u" ("_s + QString::number(n) + u')', extension);
+    return fittedName(stem, withExtension(u" ("_s + QString::number(n) + u')', extension));
 }
 
 // The n for which ownPath is folder/"{stem} ({n}).{extension}", letter case ignored; 0 when it is not.
@@ -84,7 +91,7 @@ QString NameClaims::claim(const QString& folder, const QString& stem, const QStr
 
 QString NameClaims::claim(const QString& folder, const QString& stem, const QString& extension, const Options& options)
 {
-    const QString first = withExtension(stem, extension);
+    const QString first = fitted(stem, extension);
     if (isFree(folder, first, options.ownPath)) {
         take(folder, first);
         return first;

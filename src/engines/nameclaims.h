@@ -23,7 +23,8 @@ public:
     explicit NameClaims(FolderCase folders = FolderCase::exact);
 
     // The first free name in the folder, which is then claimed: "{stem}.{extension}" itself, else
-    // "{stem} ({n}).{extension}" for n = 2, 3, … (no dot when the extension is empty).
+    // "{stem} ({n}).{extension}" for n = 2, 3, … (no dot when the extension is empty). The stem is
+    // cut where needed so that the whole name fits in the bytes a name may take.
     QString claim(const QString& folder, const QString& stem, const QString& extension, const Options& options);
     // The same with the default options.
     QString claim(const QString& folder, const QString& stem, const QString& extension);

@@ -6,24 +6,26 @@
 #include "model/fileservices.h"
 #include "model/namecomposer.h"
 #include "model/paths.h"
+#include "model/volume.h"
+
+#include <QHash>
 
 namespace RenameEngine {
 
 namespace {
 
 // The new name before collisions are resolved; no value when the file cannot be named.
-std::optional<QString> composedName(
-    const TrackInfo& track, const QString& extension, MetadataSource source, NameFormat format)
+std::optional<QString> composedName(const TrackInfo& track, const QString& extension, MetadataSource source,
+    NameFormat format, const FileServices::VolumeTraits& volume)
 {
     if (!track.title || track.title->isEmpty())
         return std::nullopt;
     const QString artist = track.artist.value_or(QString());
     if (!artist.isEmpty())
-        return composeFileName(*track.title, artist, extension, format);
+        return composeFileName(*track.title, artist, extension, format, volume);
     if (source != MetadataSource::filenameSmart)
         return std::nullopt;
-    const QString title = sanitizedComponent(*track.title);
-    return extension.isEmpty() ? title : title + u'.' + extension;
+    return fittedName(sanitizedComponent(*track.title, volume), extension.isEmpty() ? QString() : u'.' + extension);
 }
 
 } // namespace
@@ -33,13 +35,19 @@ BuildResult buildPlans(const QStringList& files, MetadataSource source, const Ex
 {
     BuildResult result;
     NameClaims claims;
+    QHash<QString, FileServices::VolumeTraits> volumes; // folder -> the rules of its file system
     const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
         if (progress)
             progress(i + 1, total);
         const QString& url = files.at(i);
         const QString extension = Paths::extension(url);
-        const std::optional<QString> name = composedName(trackInfoFor(url, source, csv), extension, source, format);
+        const QString folder = Paths::parent(url);
+        auto volume = volumes.find(folder);
+        if (volume == volumes.end())
+            volume = volumes.insert(folder, FileServices::volumeTraits(folder));
+        const std::optional<QString> name
+            = composedName(trackInfoFor(url, source, csv), extension, source, format, *volume);
         if (!name || *name == Paths::lastComponent(url)) {
             ++result.skipped;
             continue;
@@ -47,7 +55,7 @@ BuildResult buildPlans(const QStringList& files, MetadataSource source, const Ex
         // The composed name always ends in "." + the file's extension when it has one; what
         // comes before is the stem that collision numbers attach to.
         const QString stem = extension.isEmpty() ? *name : name->chopped(extension.size() + 1);
-        const QString newName = claims.claim(Paths::parent(url), stem, extension, { .renumber = true, .ownPath = url });
+        const QString newName = claims.claim(folder, stem, extension, { .renumber = true, .ownPath = url });
         result.plans.append(Plan { QUuid::createUuid(), url, newName, Plan::Status::pending() });
     }
     return result;

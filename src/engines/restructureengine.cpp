@@ -7,6 +7,7 @@
 #include "model/namecomposer.h"
 #include "model/paths.h"
 #include "model/textrules.h"
+#include "model/volume.h"
 
 #include <algorithm>
 
@@ -32,13 +33,14 @@ BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSo
     // Destinations compare in lower case as whole paths, so target folders that differ only in
     // letter case share their claims.
     NameClaims claims(NameClaims::FolderCase::ignored);
+    const FileServices::VolumeTraits volume = FileServices::volumeTraits(root);
     const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
         if (progress)
             progress(i + 1, total);
         const QString& file = files.at(i);
         const TrackInfo track = trackInfoFor(file, source, csv);
-        const std::optional<QStringList> components = folderComponents(track, structure);
+        const std::optional<QStringList> components = folderComponents(track, structure, volume);
         if (!components) {
             ++result.skipped;
             continue;
@@ -101,8 +103,10 @@ ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer*
 int removeEmptyFolders(const QString& root, QStringList* removedFolders)
 {
     QStringList folders;
-    const bool opened = FileServices::walk(
-        root, FileServices::WalkOptions {}, [&folders](const QString& path, const FileServices::ItemInfo& info) {
+    // Hidden folders are never entered nor removed: they belong to other tools (".git", a sync
+    // tool's ".stfolder" marker), empty or not.
+    const bool opened = FileServices::walk(root, FileServices::WalkOptions { .skipHidden = true },
+        [&folders](const QString& path, const FileServices::ItemInfo& info) {
             if (info.isDirectory && !info.isSymLink)
                 folders.append(path);
         });

@@ -2,6 +2,7 @@
 
 #include "model/paths.h"
 #include "model/posixsupport.h"
+#include "model/volume.h"
 
 #include <QRandomGenerator>
 #include <cerrno>
@@ -22,6 +23,13 @@ QString temporarySibling(const QString& folder)
 {
     const quint64 token = QRandomGenerator::global()->generate64();
     return Paths::appending(folder, QStringLiteral(".tessarin-move-") + QString::number(token, 16));
+}
+
+// True when both paths name one folder and names that differ only in letter case.
+bool isCaseOnlyChange(const QString& from, const QString& to)
+{
+    return from != to && Paths::parent(from) == Paths::parent(to)
+        && Paths::lastComponent(from).toLower() == Paths::lastComponent(to).toLower();
 }
 
 bool sameItem(const struct stat& a, const struct stat& b)
@@ -201,6 +209,10 @@ Outcome moveItem(const QString& from, const QString& to)
         return Outcome::success();
     struct stat targetStat;
     if (lstat(encoded(to).constData(), &targetStat) == 0 && sameItem(sourceStat, targetStat))
+        return renameThroughTemporary(from, to);
+    // Some drivers (FUSE exFAT) report another inode for each spelling of one name, so a change
+    // of letter case on such media is known by the names, not by the inodes.
+    if (isCaseOnlyChange(from, to) && volumeTraits(Paths::parent(from)).caseInsensitive)
         return renameThroughTemporary(from, to);
     const int error = renameNoReplace(source, encoded(to));
     if (error == 0)

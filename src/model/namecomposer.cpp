@@ -1,5 +1,6 @@
 #include "model/namecomposer.h"
 
+#include "model/posixsupport.h"
 #include "model/textrules.h"
 
 #include <utility>
@@ -21,47 +22,97 @@ bool isAlphanumeric(char32_t c)
         || (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other);
 }
 
+// C0 and C1 control characters and DEL: never part of a name, however a tag or cell carries them.
+bool isControl(char16_t c)
+{
+    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
+}
+
+// Characters that FAT, exFAT and NTFS refuse in names (besides "/", ":" and control characters).
+bool isRefusedOnRestricted(char16_t c)
+{
+    return c == u'"' || c == u'*' || c == u'<' || c == u'>' || c == u'?' || c == u'\\' || c == u'|';
+}
+
+// Those file systems drop dots and spaces at the end of a name; removed here so that the name on
+// disk is the name planned.
+QString withoutTrailingDotsAndSpaces(QString text)
+{
+    while (!text.isEmpty() && (text.back() == u'.' || text.back() == u' '))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
-QString sanitizedComponent(const QString& text)
+qsizetype nameBytes(QStringView name)
 {
+    return FileServices::Posix::encoded(name.toString()).size();
+}
+
+QString fittedName(const QString& stem, const QString& tail)
+{
+    const qsizetype budget = maximumNameBytes - nameBytes(tail);
+    if (nameBytes(stem) <= budget)
+        return stem + tail;
+    return TextRules::graphemePrefixWithin(stem, qMax<qsizetype>(budget, 0), nameBytes) + tail;
+}
+
+QString sanitizedComponent(const QString& text, const FileServices::VolumeTraits& volume)
+{
+    static const QString untitled = QStringLiteral("Untitled");
     QString s = text;
-    s.replace(u'/', u'-');
-    s.replace(u':', u'-');
+    for (QChar& c : s) {
+        if (c == u'/' || c == u':' || (volume.restrictedNames && isRefusedOnRestricted(c.unicode())))
+            c = u'-';
+    }
+    // Control characters are replaced only after the trim, so that a tag ending in a newline or
+    // tab simply loses it.
     s = TextRules::trimmedWhitespaceAndNewlines(s);
+    for (QChar& c : s) {
+        if (isControl(c.unicode()))
+            c = u'-';
+    }
     qsizetype dots = 0;
     while (dots < s.size() && s.at(dots) == u'.')
         ++dots;
     s.remove(0, dots); // a space uncovered here stays
     if (s.isEmpty())
-        return QStringLiteral("Untitled");
+        return untitled;
     if (TextRules::graphemeCount(s) > maximumComponentLength)
-        return TextRules::graphemePrefix(s, maximumComponentLength);
+        s = TextRules::graphemePrefix(s, maximumComponentLength);
+    s = fittedName(s, QString());
+    if (volume.restrictedNames) {
+        s = withoutTrailingDotsAndSpaces(s);
+        if (s.isEmpty())
+            return untitled;
+    }
     return s;
 }
 
-QString composeFileName(const QString& title, const QString& artist, const QString& extension, NameFormat format)
+QString composeFileName(const QString& title, const QString& artist, const QString& extension, NameFormat format,
+    const FileServices::VolumeTraits& volume)
 {
-    const QString t = sanitizedComponent(title);
-    const QString a = sanitizedComponent(artist);
-    QString name = format == NameFormat::songArtist ? t + QStringLiteral(" - ") + a : a + QStringLiteral(" - ") + t;
-    if (!extension.isEmpty())
-        name += u'.' + extension;
-    return name;
+    const QString t = sanitizedComponent(title, volume);
+    const QString a = sanitizedComponent(artist, volume);
+    const QString stem
+        = format == NameFormat::songArtist ? t + QStringLiteral(" - ") + a : a + QStringLiteral(" - ") + t;
+    return fittedName(stem, extension.isEmpty() ? QString() : u'.' + extension);
 }
 
-std::optional<QStringList> folderComponents(const TrackInfo& track, FolderStructure structure)
+std::optional<QStringList> folderComponents(
+    const TrackInfo& track, FolderStructure structure, const FileServices::VolumeTraits& volume)
 {
     switch (structure) {
     case FolderStructure::artist:
         if (isMissing(track.artist))
             return std::nullopt;
-        return QStringList { sanitizedComponent(*track.artist) };
+        return QStringList { sanitizedComponent(*track.artist, volume) };
     case FolderStructure::artistAlbum:
         if (isMissing(track.artist))
             return std::nullopt;
-        return QStringList { sanitizedComponent(*track.artist),
-            sanitizedComponent(isMissing(track.album) ? QStringLiteral("Unknown Album") : *track.album) };
+        return QStringList { sanitizedComponent(*track.artist, volume),
+            sanitizedComponent(isMissing(track.album) ? QStringLiteral("Unknown Album") : *track.album, volume) };
     case FolderStructure::bpm:
         if (!track.bpm || *track.bpm < 1)
             return std::nullopt;
@@ -69,7 +120,7 @@ std::optional<QStringList> folderComponents(const TrackInfo& track, FolderStruct
     case FolderStructure::year:
         if (isMissing(track.year))
             return std::nullopt;
-        return QStringList { sanitizedComponent(*track.year) };
+        return QStringList { sanitizedComponent(*track.year, volume) };
     }
     return std::nullopt;
 }

@@ -2,18 +2,32 @@
 
 #include "model/options.h"
 #include "model/trackinfo.h"
+#include "model/volume.h"
 
 #include <QStringList>
 #include <optional>
 
-// A text made safe as one path component; never empty.
-QString sanitizedComponent(const QString& text);
+// The most bytes a file or folder name may take on disk.
+constexpr qsizetype maximumNameBytes = 255;
 
-// "{title} - {artist}.{extension}" (or artist first), each part sanitised.
-QString composeFileName(const QString& title, const QString& artist, const QString& extension, NameFormat format);
+// The number of bytes the name takes on disk.
+qsizetype nameBytes(QStringView name);
+
+// stem + tail, the stem cut at a grapheme boundary where needed so that the whole name fits in
+// maximumNameBytes. The tail (a collision number, the extension) is kept whole.
+QString fittedName(const QString& stem, const QString& tail);
+
+// A text made safe as one path component on the given kind of volume: never empty, no "/", no
+// control characters, at most maximumNameBytes.
+QString sanitizedComponent(const QString& text, const FileServices::VolumeTraits& volume = {});
+
+// "{title} - {artist}.{extension}" (or artist first), each part sanitised, cut to fit a name.
+QString composeFileName(const QString& title, const QString& artist, const QString& extension, NameFormat format,
+    const FileServices::VolumeTraits& volume = {});
 
 // The folder path, relative to the root, where the track belongs; no value when it cannot be placed.
-std::optional<QStringList> folderComponents(const TrackInfo& track, FolderStructure structure);
+std::optional<QStringList> folderComponents(
+    const TrackInfo& track, FolderStructure structure, const FileServices::VolumeTraits& volume = {});
 
 // The case- and diacritic-insensitive comparison key of a name.
 QString normalizedForMatching(const QString& text);

@@ -115,6 +115,30 @@ QString graphemePrefix(const QString& text, qsizetype n)
     return text;
 }
 
+QString graphemePrefixWithin(const QString& text, qsizetype budget, qsizetype (*weight)(QStringView cluster))
+{
+    icu::BreakIterator* it = characterIterator();
+    const icu::UnicodeString source = toIcu(text);
+    if (it)
+        it->setText(source);
+    qsizetype used = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end;
+        if (it) {
+            const int32_t next = it->following(int32_t(start));
+            end = next == icu::BreakIterator::DONE ? text.size() : qsizetype(next);
+        } else {
+            end = start + (text.at(start).isHighSurrogate() && start + 1 < text.size() ? 2 : 1);
+        }
+        used += weight(QStringView(text).sliced(start, end - start));
+        if (used > budget)
+            break;
+        start = end;
+    }
+    return text.left(start);
+}
+
 QString nfc(const QString& text)
 {
     return text.normalized(QString::NormalizationForm_C);

@@ -21,6 +21,9 @@ qsizetype graphemeCount(const QString& text);
 // The first n grapheme clusters of the text (all of it when it is shorter).
 QString graphemePrefix(const QString& text, qsizetype n);
 
+// The longest prefix of whole grapheme clusters whose clusters' weights add up to at most budget.
+QString graphemePrefixWithin(const QString& text, qsizetype budget, qsizetype (*weight)(QStringView cluster));
+
 // The canonical composition (NFC) of the text.
 QString nfc(const QString& text);
 

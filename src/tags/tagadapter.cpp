@@ -47,13 +47,11 @@ struct Collector {
     Tags tags;
 
     void common(CommonKey key, const std::optional<QString>& value) { tags.commonItems.append({ key, value }); }
-    // One common item per value; one without a value when the field holds none.
+    // A field that holds several values (a guest artist after the main one) gives its first; one
+    // without a value when it holds none.
     void commonValues(CommonKey key, const TagLib::StringList& values)
     {
-        if (values.isEmpty())
-            common(key, std::nullopt);
-        for (const TagLib::String& value : values)
-            common(key, text(value));
+        common(key, values.isEmpty() ? std::nullopt : std::optional<QString>(text(values.front())));
     }
     Format& format(const QString& identifier)
     {
@@ -265,10 +263,8 @@ void commonItems(Collector& out, const TagLib::ASF::Tag& tag)
         = { { "WM/AlbumTitle", CommonKey::albumName }, { "WM/Year", CommonKey::creationDate } };
     for (const auto& [name, key] : keys) {
         const auto found = attributes.find(name);
-        if (found == attributes.end())
-            continue;
-        for (const TagLib::ASF::Attribute& attribute : found->second)
-            out.common(key, text(attribute.toString()));
+        if (found != attributes.end() && !found->second.isEmpty())
+            out.common(key, text(found->second.front().toString()));
     }
 }
 

@@ -6,13 +6,14 @@
 #include <optional>
 
 // A file's tags as the tag library reads them, in the shape that tag loading consumes: the common
-// items (one per value) and, for each tag format present, that format's items in order.
+// items (one per field of each tag, holding the field's first value) and, for each tag format
+// present, that format's items in order (one per value).
 namespace TagAdapter {
 
 // The four common keys that tag loading looks at.
 enum class CommonKey { title, artist, albumName, creationDate };
 
-// One value of a common field; no string value when the tag holds the field without any text.
+// The first value of a common field; no string value when the tag holds the field without any text.
 struct CommonItem {
     CommonKey key;
     std::optional<QString> stringValue;

@@ -62,7 +62,8 @@ private slots:
     void applyFailures_data();
     void applyFailures();
     void caseOnlyRename();
-    void nameTooLongFailsAlone();
+    void unsafeTextGivesExactNames_data();
+    void unsafeTextGivesExactNames();
 };
 
 // Files in one folder (or several) whose names compose to colliding new names.
@@ -121,6 +122,13 @@ void TestRenameEngine::collisionRules_data()
     QTest::newRow("a numbered file may keep its own name")
         << QStringList { u"f/Song - Band (2).mp3"_s } << QStringList { u"f/Song - Band.mp3"_s }
         << u"Track Name,Artist Name\nSong,Band\n"_s << songArtist << QStringList { u"Song - Band (2).mp3"_s } << 0;
+    // A name of 255 bytes that collides makes room for its number by losing its end.
+    const QString a180(180, u'a');
+    const QString b68(68, u'b');
+    QTest::newRow("255-byte name plus (2)")
+        << QStringList { u"f/"_s + b68 + u" - "_s + a180 + u".mp3"_s }
+        << QStringList { u"f/"_s + a180 + u" - "_s + b68 + u".mp3"_s } << QString() << songArtist
+        << QStringList { a180 + u" - "_s + b68.left(64) + u" (2).mp3"_s } << 0;
     QTest::newRow("a numbered file keeps its number after others passed it")
         << QStringList { u"f/band song.mp3"_s, u"f/Song - Band (2).mp3"_s } << QStringList { u"f/Song - Band.mp3"_s }
         << u"Track Name,Artist Name\nSong,Band\n"_s << songArtist
@@ -155,7 +163,7 @@ void TestRenameEngine::collisionRules()
     QCOMPARE(failed, 0);
     for (const RenameEngine::Plan& plan : std::as_const(plans)) {
         QCOMPARE(plan.status, PlanStatus::done());
-        QVERIFY(QFile::exists(RenameEngine::destination(plan)));
+        QVERIFY(TestTree::nameOnDisk(RenameEngine::destination(plan)));
         QCOMPARE(Paths::parent(RenameEngine::destination(plan)), Paths::parent(plan.url));
     }
     QCOMPARE(TestTree::contentCounts(dir.path()), before);
@@ -389,6 +397,8 @@ void TestRenameEngine::applyFailures()
     QCOMPARE(plans.at(0).status, PlanStatus::done());
     QCOMPARE(plans.at(1).status, PlanStatus::failed(error));
     QCOMPARE(plans.at(2).status, PlanStatus::done());
+    QVERIFY(TestTree::nameOnDisk(RenameEngine::destination(plans.at(0))));
+    QVERIFY(TestTree::nameOnDisk(RenameEngine::destination(plans.at(2))));
     QCOMPARE(TestTree::contentCounts(dir.path()), before);
     if (!removeSource) {
         QFile kept(Paths::appending(dir.path(), u"B - Two.flac"_s));
@@ -415,32 +425,55 @@ void TestRenameEngine::caseOnlyRename()
     QCOMPARE(TestTree::contentCounts(dir.path()), before);
 }
 
-// A composed name past the 255 bytes a file name may have fails alone at apply, with the
-// system's text; the file keeps its name and the others are still renamed.
-void TestRenameEngine::nameTooLongFailsAlone()
+// Text from tags and CSV cells that no file name may hold (NUL and other control characters,
+// more than 255 bytes) still gives a name, and the name on disk is exactly the planned one.
+void TestRenameEngine::unsafeTextGivesExactNames_data()
 {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("name"); // the file's name in the temporary folder
+    QTest::addColumn<QString>("csv"); // with text: source exportifyCSV, else fileMetadata
+    QTest::addColumn<QString>("expected");
+
+    const QString header = u"Track Name,Artist Name\n"_s;
+    QTest::newRow("csv NUL inside the title") << u"untagged.mp3"_s << u"Band - SongHidden.mp3"_s
+                                              << header + u"Song\0Hidden,Band\n"_s << u"Song-Hidden - Band.mp3"_s;
+    QTest::newRow("csv trailing NULs") << u"untagged.mp3"_s << u"Band - Song.mp3"_s << header + u"Song\0\0,Band\n"_s
+                                       << u"Song-- - Band.mp3"_s;
+    QTest::newRow("csv control characters")
+        << u"untagged.mp3"_s << u"Tab Band - ABCDE.mp3"_s
+        << header + u"\"A\u0001B\u007FC\u0085D\u0080E\",\"Tab\tBand\"\n"_s << u"A-B-C-D-E - Tab-Band.mp3"_s;
+    QTest::newRow("tags NUL and control characters")
+        << u"control_chars.flac"_s << u"a.flac"_s << QString() << u"Song-Hidden-- - Band---X.flac"_s;
+    QTest::newRow("tags 90 CJK characters")
+        << u"cjk_title.flac"_s << u"a.flac"_s << QString() << QString(83, QChar(0x97F3)) + u".flac"_s;
+    QTest::newRow("tags 180 two-byte characters")
+        << u"long_artist.flac"_s << u"a.flac"_s << QString() << u"Song - "_s + QString(121, QChar(0xE9)) + u".flac"_s;
+}
+
+void TestRenameEngine::unsafeTextGivesExactNames()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, name);
+    QFETCH(QString, csv);
+    QFETCH(QString, expected);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString title = QString(100, QChar(0x00E9)); // é, two bytes in UTF-8
-    const QString artist = QString(100, QChar(0x00FC)); // ü
-    const std::optional<ExportifyCSV> table
-        = csvFrom(u"Track Name,Artist Name\n"_s + title + u","_s + artist + u"\nShort,Band\n"_s);
-    QVERIFY(table);
-    const QStringList files = {
-        TestTree::copyFixture(u"untagged.mp3"_s, dir.path(), title + u".mp3"_s),
-        TestTree::copyFixture(u"untagged.ogg"_s, dir.path(), u"Band - Short.ogg"_s),
-    };
+    const QString path = TestTree::copyFixture(fixture, dir.path(), name);
+    const std::optional<ExportifyCSV> table = csv.isEmpty() ? std::nullopt : csvFrom(csv);
+    QVERIFY(csv.isEmpty() || table);
+    const MetadataSource source = table ? MetadataSource::exportifyCSV : MetadataSource::fileMetadata;
     const auto before = TestTree::contentCounts(dir.path());
 
     auto [plans, skipped]
-        = RenameEngine::buildPlans(files, MetadataSource::exportifyCSV, &*table, NameFormat::songArtist);
-    QCOMPARE(newNames(plans), (QStringList { title + u" - "_s + artist + u".mp3"_s, u"Short - Band.ogg"_s }));
+        = RenameEngine::buildPlans({ path }, source, table ? &*table : nullptr, NameFormat::songArtist);
+    QCOMPARE(newNames(plans), QStringList { expected });
+    QVERIFY(expected.toUtf8().size() <= 255);
     const auto [renamed, failed] = RenameEngine::apply(plans);
     QCOMPARE(renamed, 1);
-    QCOMPARE(failed, 1);
-    QCOMPARE(plans.at(0).status, PlanStatus::failed(u"File name too long"_s));
-    QCOMPARE(plans.at(1).status, PlanStatus::done());
-    QVERIFY(QFile::exists(files.at(0)));
+    QCOMPARE(failed, 0);
+    QCOMPARE(TestTree::relativeFiles(dir.path()), QStringList { expected });
+    QVERIFY(TestTree::nameOnDisk(RenameEngine::destination(plans.front())));
     QCOMPARE(TestTree::contentCounts(dir.path()), before);
 }
 

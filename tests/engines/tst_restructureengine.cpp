@@ -89,7 +89,9 @@ private slots:
     void applyWithVanishedSource();
     void applyWithDestinationTakenAfterPlanning();
     void applyWithFileInTheWayOfFolder();
-    void applyWithNameTooLong();
+    void applyWithNameAtTheLimit();
+    void unsafeTagsGiveExactFolders_data();
+    void unsafeTagsGiveExactFolders();
     void applyWithNothingToDo();
 };
 
@@ -345,7 +347,10 @@ void TestRestructureEngine::removeEmptyFolders_data()
         << QStringList { u"dir:a/b/c/d"_s, u"a/b/.DS_Store"_s } << 4 << QStringList {};
     QTest::newRow("hidden file keeps the folder and its ancestors") << QStringList { u"a/b/._Song.mp3"_s,
         u"a/.DS_Store"_s } << 0 << QStringList { u"a/"_s, u"a/.DS_Store"_s, u"a/b/"_s, u"a/b/._Song.mp3"_s };
-    QTest::newRow("hidden folder is looked at") << QStringList { u"dir:.hidden/empty"_s } << 2 << QStringList {};
+    QTest::newRow("hidden folder is never entered nor removed") << QStringList { u"dir:.stfolder"_s,
+        u"dir:.hidden/empty"_s } << 0 << QStringList { u".hidden/"_s, u".hidden/empty/"_s, u".stfolder/"_s };
+    QTest::newRow("hidden folder keeps its parent") << QStringList { u"dir:a/.git/objects"_s, u"dir:b"_s } << 1
+                                                    << QStringList { u"a/"_s, u"a/.git/"_s, u"a/.git/objects/"_s };
     QTest::newRow("sibling emptied, other kept") << QStringList { u"dir:a/empty"_s, u"a/full/song.mp3"_s } << 1
                                                  << QStringList { u"a/"_s, u"a/full/"_s, u"a/full/song.mp3"_s };
     QTest::newRow("name differing in case is no .DS_Store")
@@ -398,8 +403,10 @@ void TestRestructureEngine::applyMovesAndCleansUp()
     QCOMPARE(counts.movedCount, 3);
     QCOMPARE(counts.failedCount, 0);
     QCOMPARE(counts.removedCount, 3); // In/A, In/B, In (with its .DS_Store)
-    for (const Plan& plan : std::as_const(built.plans))
+    for (const Plan& plan : std::as_const(built.plans)) {
         QCOMPARE(plan.status, Plan::Status::done());
+        QVERIFY(TestTree::nameOnDisk(plan.destination));
+    }
     QCOMPARE(TestTree::relativeFiles(root),
         (QStringList {
             u"Band/Band - One (2).mp3"_s, u"Band/Band - One.mp3"_s, u"Keep/notes.txt"_s, u"Other/Other - Two.mp3"_s }));
@@ -426,6 +433,7 @@ void TestRestructureEngine::applyWithVanishedSource()
     QCOMPARE(counts.removedCount, 2); // Gone (made for the failed move) and In
     QCOMPARE(built.plans.at(0).status, Plan::Status::failed(u"No such file or directory"_s));
     QCOMPARE(built.plans.at(1).status, Plan::Status::done());
+    QVERIFY(TestTree::nameOnDisk(built.plans.at(1).destination));
     QCOMPARE(TestTree::relativeFiles(root), QStringList { u"Band/Band - Song.mp3"_s });
     QCOMPARE(TestTree::contentCounts(root), contents);
 }
@@ -448,6 +456,7 @@ void TestRestructureEngine::applyWithDestinationTakenAfterPlanning()
     QCOMPARE(counts.failedCount, 1);
     QCOMPARE(built.plans.at(0).status, Plan::Status::failed(u"File exists"_s));
     QCOMPARE(built.plans.at(1).status, Plan::Status::done());
+    QVERIFY(TestTree::nameOnDisk(built.plans.at(1).destination));
     QFile occupant(root + u"/Band/Band - Song.mp3"_s);
     QVERIFY(occupant.open(QIODevice::ReadOnly));
     QCOMPARE(occupant.readAll(), QByteArray("arrived meanwhile"));
@@ -475,12 +484,13 @@ void TestRestructureEngine::applyWithFileInTheWayOfFolder()
     QVERIFY(!built.plans.at(0).status.failure.isEmpty());
     QVERIFY(QFileInfo::exists(paths.at(0)));
     QCOMPARE(built.plans.at(1).status, Plan::Status::done());
+    QVERIFY(TestTree::nameOnDisk(built.plans.at(1).destination));
     QVERIFY(QFileInfo::exists(root + u"/Other/Unknown Album/Other - Song.mp3"_s));
     QCOMPARE(TestTree::contentCounts(root), contents);
 }
 
-// A numbered name past the file system's 255-byte limit fails that move with the system's text.
-void TestRestructureEngine::applyWithNameTooLong()
+// A name of 255 bytes that needs a number loses its end to make room; the move goes through.
+void TestRestructureEngine::applyWithNameAtTheLimit()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -492,14 +502,58 @@ void TestRestructureEngine::applyWithNameTooLong()
     RestructureEngine::BuildResult built
         = RestructureEngine::buildPlans(root, paths, MetadataSource::filenameSmart, nullptr, FolderStructure::artist);
     QCOMPARE(built.plans.size(), 1);
+    const QString numbered = u"Band - "_s + QString(255 - 7 - 8, u'x') + u" (2).mp3"_s;
+    QCOMPARE(relativeTo(root, built.plans.at(0).destination), u"Band/"_s + numbered);
     const auto contents = TestTree::contentCounts(root);
 
     const RestructureEngine::ApplyResult counts = RestructureEngine::apply(built.plans, root);
 
-    QCOMPARE(counts.movedCount, 0);
-    QCOMPARE(counts.failedCount, 1);
-    QCOMPARE(built.plans.at(0).status, Plan::Status::failed(u"File name too long"_s));
-    QVERIFY(QFileInfo::exists(paths.at(0)));
+    QCOMPARE(counts.movedCount, 1);
+    QCOMPARE(counts.failedCount, 0);
+    QCOMPARE(built.plans.at(0).status, Plan::Status::done());
+    QVERIFY(TestTree::nameOnDisk(built.plans.at(0).destination));
+    QCOMPARE(TestTree::contentCounts(root), contents);
+}
+
+// Tags that no folder name may hold (control characters, more than 255 bytes) still place the
+// file, and every folder and name on disk is exactly the planned one.
+void TestRestructureEngine::unsafeTagsGiveExactFolders_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("structure");
+    QTest::addColumn<QString>("expected"); // the destination below root
+
+    const QString e127(127, QChar(0xE9));
+    QTest::newRow("control characters in artist and album")
+        << u"control_chars.flac"_s << int(FolderStructure::artistAlbum) << u"Band---X/Live-/a.flac"_s;
+    QTest::newRow("newline after the year")
+        << u"control_chars.flac"_s << int(FolderStructure::year) << u"1999/a.flac"_s;
+    QTest::newRow("180 two-byte characters")
+        << u"long_artist.flac"_s << int(FolderStructure::artistAlbum) << e127 + u'/' + e127 + u"/a.flac"_s;
+}
+
+void TestRestructureEngine::unsafeTagsGiveExactFolders()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, structure);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    const QString path = TestTree::copyFixture(fixture, root, u"In/a.flac"_s);
+    const auto contents = TestTree::contentCounts(root);
+
+    RestructureEngine::BuildResult built = RestructureEngine::buildPlans(
+        root, { path }, MetadataSource::fileMetadata, nullptr, FolderStructure(structure));
+    QCOMPARE(built.plans.size(), 1);
+    QCOMPARE(relativeTo(root, built.plans.at(0).destination), expected);
+    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(built.plans, root);
+
+    QCOMPARE(counts.movedCount, 1);
+    QCOMPARE(TestTree::relativeFiles(root), QStringList { expected });
+    for (QString item = built.plans.at(0).destination; item != root; item = QFileInfo(item).path())
+        QVERIFY2(TestTree::nameOnDisk(item), qPrintable(item));
     QCOMPARE(TestTree::contentCounts(root), contents);
 }
 

@@ -16,6 +16,8 @@ private slots:
     void initTestCase();
     void sanitizedComponent_data();
     void sanitizedComponent();
+    void restrictedVolume_data();
+    void restrictedVolume();
     void composeFileName_data();
     void composeFileName();
     void folderComponents_data();
@@ -52,10 +54,21 @@ void TestNameComposer::sanitizedComponent_data()
     QTest::newRow("no-break and ideographic spaces trimmed") << u"\u00A0Song\u3000"_s << u"Song"_s;
     QTest::newRow("181 characters cut to 180") << QString(181, u'a') << QString(180, u'a');
     QTest::newRow("180 characters stay whole") << QString(180, u'a') << QString(180, u'a');
-    QTest::newRow("cut counts combined characters") << accented.repeated(181) << accented.repeated(180);
-    QTest::newRow("cut counts emoji sequences") << family.repeated(181) << family.repeated(180);
-    QTest::newRow("180 combined characters stay whole") << accented.repeated(180) << accented.repeated(180);
     QTest::newRow("no trim after the cut") << QString(179, u'a') + u"  b"_s << QString(179, u'a') + u" "_s;
+
+    // Names hold at most 255 bytes: longer texts are cut at a grapheme boundary.
+    QTest::newRow("180 two-byte characters cut to 254 bytes") << QString(180, QChar(0xE9)) << QString(127, QChar(0xE9));
+    QTest::newRow("90 CJK characters cut to 255 bytes") << QString(90, QChar(0x97F3)) << QString(85, QChar(0x97F3));
+    QTest::newRow("255 bytes stay whole") << QString(127, QChar(0xE9)) + u"a"_s << QString(127, QChar(0xE9)) + u"a"_s;
+    QTest::newRow("combined characters are never split") << accented.repeated(181) << accented.repeated(85);
+    QTest::newRow("emoji sequences are never split") << family.repeated(181) << family.repeated(14);
+
+    // Control characters are replaced like "/"; at the ends, newlines and tabs are trimmed first.
+    QTest::newRow("NUL inside") << u"Song\0Hidden"_s << u"Song-Hidden"_s;
+    QTest::newRow("trailing NULs") << u"Song\0\0"_s << u"Song--"_s;
+    QTest::newRow("C0, DEL and C1 inside") << u"a\u0001b\u001Fc\u007Fd\u0080e\u009Ff"_s << u"a-b-c-d-e-f"_s;
+    QTest::newRow("newline, tab and NEL inside") << u"\na\nb\tc\u0085d\r\n"_s << u"a-b-c-d"_s;
+    QTest::newRow("NUL first, then dot") << u"\0.x"_s << u"-.x"_s;
 }
 
 void TestNameComposer::sanitizedComponent()
@@ -63,6 +76,38 @@ void TestNameComposer::sanitizedComponent()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(::sanitizedComponent(text), expected);
+}
+
+// On FAT, exFAT and NTFS media the characters those file systems refuse go the way of "/", and
+// so do the dots and spaces they would drop from the end of a name.
+void TestNameComposer::restrictedVolume_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain"); // on any other file system
+    QTest::addColumn<QString>("restricted");
+
+    QTest::newRow("refused characters") << u"a\"b*c<d>e?f\\g|h:i"_s << u"a\"b*c<d>e?f\\g|h-i"_s
+                                        << u"a-b-c-d-e-f-g-h-i"_s;
+    QTest::newRow("trailing dots and spaces") << u"R.E.M. ."_s << u"R.E.M. ."_s << u"R.E.M"_s;
+    QTest::newRow("only refused and dots") << u". ?"_s << u" ?"_s << u" -"_s;
+    QTest::newRow("nothing left but dots") << u".."_s << u"Untitled"_s << u"Untitled"_s;
+}
+
+void TestNameComposer::restrictedVolume()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    QFETCH(QString, restricted);
+    const FileServices::VolumeTraits fat { .caseInsensitive = true, .restrictedNames = true };
+    QCOMPARE(::sanitizedComponent(text), plain);
+    QCOMPARE(::sanitizedComponent(text, fat), restricted);
+
+    TrackInfo track;
+    track.artist = text;
+    track.album = text;
+    QCOMPARE(::folderComponents(track, FolderStructure::artistAlbum, fat), (QStringList { restricted, restricted }));
+    QCOMPARE(::composeFileName(text, text, u"mp3"_s, NameFormat::songArtist, fat),
+        restricted + u" - "_s + restricted + u".mp3"_s);
 }
 
 void TestNameComposer::composeFileName_data()
@@ -84,6 +129,18 @@ void TestNameComposer::composeFileName_data()
                                          << u"Song - Band.MP3"_s;
     QTest::newRow("both parts sanitised")
         << u" .Intro: Live "_s << u"AC/DC"_s << u"flac"_s << NameFormat::artistSong << u"AC-DC - Intro- Live.flac"_s;
+    QTest::newRow("control characters in both parts") << u"Song\0Hidden"_s << u"Ba\tnd\u007F"_s << u"flac"_s
+                                                      << NameFormat::songArtist << u"Song-Hidden - Ba-nd-.flac"_s;
+    // The whole name, extension included, fits in 255 bytes; the extension is never cut.
+    QTest::newRow("90 CJK characters and an extension")
+        << QString(90, QChar(0x97F3)) << u"Band"_s << u"flac"_s << NameFormat::songArtist
+        << QString(83, QChar(0x97F3)) + u".flac"_s;
+    QTest::newRow("long artist cut after the title")
+        << u"Song"_s << QString(180, QChar(0xE9)) << u"mp3"_s << NameFormat::songArtist
+        << u"Song - "_s + QString(122, QChar(0xE9)) + u".mp3"_s;
+    QTest::newRow("255 bytes without extension stay whole")
+        << QString(125, QChar(0xE9)) << u"Ba"_s << QString() << NameFormat::songArtist
+        << QString(125, QChar(0xE9)) + u" - Ba"_s;
 }
 
 void TestNameComposer::composeFileName()

@@ -73,4 +73,12 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     return items;
 }
 
+bool nameOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    return QDir(info.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .contains(info.fileName());
+}
+
 } // namespace TestTree

@@ -20,6 +20,10 @@ QString fixturePath(const QString& fixtureName);
 // Every regular file below root, as paths relative to root, sorted.
 QStringList relativeFiles(const QString& root);
 
+// True when the folder of path lists an item named exactly path's last component, so that a
+// name cut short on its way to the disk (at a NUL, by a driver) is caught.
+bool nameOnDisk(const QString& path);
+
 // How many files below root hold each content (a multiset of file contents).
 QMap<QByteArray, int> contentCounts(const QString& root);
 

@@ -85,8 +85,18 @@ void TestTrackLoader::fixtures_data()
     QTest::newRow("ID3v1 has no tempo") << u"tagged_id3v1.mp3"_s << noTempo;
     QTest::newRow("RIFF INFO has no tempo") << u"tagged_info.wav"_s << noTempo;
     QTest::newRow("Latin-1 frames") << u"tagged_latin1.mp3"_s << Track { standardTags }.artist(u"B\u00E4nd"_s);
-    QTest::newRow("two title values, the last wins")
-        << u"two_titles.mp3"_s << Track().title(u"Second Title"_s).artist(u"Tagged Artist"_s);
+    QTest::newRow("two title values in one frame, the first wins")
+        << u"two_titles.mp3"_s << Track().title(u"First Title"_s).artist(u"Tagged Artist"_s);
+    const TrackInfo mainArtist = Track().title(u"Song"_s).artist(u"Main Artist"_s);
+    QTest::newRow("ID3v2.4 artist frame with a guest, over an ID3v1 tag")
+        << u"two_artists.mp3"_s << Track { mainArtist }.album(u"V1 Album"_s).year(u"1999"_s);
+    QTest::newRow("two ARTIST comments in FLAC") << u"two_artists.flac"_s << mainArtist;
+    QTest::newRow("two ARTIST comments in Ogg Vorbis") << u"two_artists.ogg"_s << mainArtist;
+    QTest::newRow("two ARTIST comments in Opus") << u"two_artists.opus"_s << mainArtist;
+    QTest::newRow("artist frame with a guest in a WAV's tag") << u"two_artists.wav"_s << mainArtist;
+    QTest::newRow("MP4 artist list") << u"two_artists.m4a"_s << mainArtist;
+    QTest::newRow("two ASF album attributes, the first in the file wins")
+        << u"two_albums.wma"_s << Track { mainArtist }.album(u"Other Album"_s);
     QTest::newRow("last title frame without text leaves the title absent")
         << u"title_without_value.mp3"_s << Track().artist(u"Tagged Artist"_s);
     QTest::newRow("creation date beats TYER")
@@ -128,6 +138,8 @@ void TestTrackLoader::extensionThatLies_data()
     QTest::newRow("AIFF named .wav") << u"tagged.aiff"_s << u"song.wav"_s << standardTags;
     QTest::newRow("WAV named .aifc") << u"tagged_id3.wav"_s << u"song.aifc"_s << standardTags;
     QTest::newRow("no extension") << u"tagged.ogg"_s << u"song"_s << standardTags;
+    QTest::newRow("FLAC with two artists named .ogg")
+        << u"two_artists.flac"_s << u"song.ogg"_s << Track().title(u"Song"_s).artist(u"Main Artist"_s);
     QTest::newRow("upper-case .FLAC goes to the FLAC reader first")
         << u"artist_only.flac"_s << u"SONG.FLAC"_s << Track().artist(u"Only Artist"_s);
 }

@@ -77,6 +77,7 @@ void TestRenameViewModel::initialState()
     QVERIFY(!model.scanned());
     QVERIFY(model.resultMessage().isEmpty());
     QCOMPARE(model.resultStyle(), ResultStyle::success);
+    QVERIFY(model.failures().isEmpty());
 
     // Without a folder a scan does nothing.
     QSignalSpy scanning(&model, &RenameViewModel::isScanningChanged);
@@ -305,9 +306,13 @@ void TestRenameViewModel::applySelected()
         failedIDs << plan.id;
     }
     QList<QUuid> brokenIDs;
-    for (int i : broken)
+    QStringList lines;
+    for (int i : broken) {
         brokenIDs << plans.at(i).id;
+        lines << QFileInfo(plans.at(i).url).fileName() + u": No such file or directory"_s;
+    }
     QCOMPARE(failedIDs, brokenIDs);
+    QCOMPARE(model.failures(), lines);
 
     // Included plans that could go were renamed; excluded files kept their names.
     for (int i = 0; i < plans.size(); ++i) {

@@ -309,13 +309,17 @@ void TestRestructureViewModel::applyWithFailure()
     QCOMPARE(model.plans().size(), 1);
     QCOMPARE(model.plans().first().id, plans.at(0).id);
     QCOMPARE(model.plans().first().status, Plan::Status::failed(u"File exists"_s));
+    QCOMPARE(model.failures(), QStringList { u"a.mp3: File exists"_s });
     QVERIFY(QFileInfo::exists(root + u"/In/a.mp3"_s));
     QVERIFY(QFileInfo::exists(root + u"/In/c.flac"_s));
     QVERIFY(QFileInfo::exists(root + u"/Tagged Artist/b.mp3"_s));
     QCOMPARE(TestTree::contentCounts(root), contents);
 
+    QSignalSpy failuresChanged(&model, &RestructureViewModel::failuresChanged);
     model.reset();
     QVERIFY(model.plans().isEmpty());
+    QVERIFY(model.failures().isEmpty());
+    QCOMPARE(failuresChanged.count(), 1);
     QVERIFY(model.resultMessage().isEmpty());
     QCOMPARE(model.resultStyle(), ResultStyle::warning);
     QCOMPARE(model.folder(), root);
