@@ -2,10 +2,10 @@
 
 #include "model/paths.h"
 #include "model/posixsupport.h"
+#include "model/textdecoding.h"
 
 #include <QFile>
 #include <QList>
-#include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -246,11 +246,7 @@ std::optional<QString> readText(const QString& path)
             break;
         bytes += *piece;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
+    return TextDecoding::decoded(bytes);
 }
 
 ReadHandle::~ReadHandle()

@@ -70,7 +70,7 @@ Outcome removeItem(const QString& path);
 // True only when both files are readable and byte-for-byte identical.
 bool contentsEqual(const QString& a, const QString& b);
 
-// The file's text decoded as strict UTF-8, else as ISO Latin-1; no value when unreadable.
+// The file's text decoded as strict UTF-8, else as Windows-1252; no value when unreadable.
 std::optional<QString> readText(const QString& path);
 
 // A read-only file handle, closed when it goes out of scope.

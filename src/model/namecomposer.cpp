@@ -127,12 +127,13 @@ std::optional<QStringList> folderComponents(
 
 QString normalizedForMatching(const QString& text)
 {
-    // Dropped characters leave no gap, so a word is a run of letters, marks and numbers
-    // between whitespace, whatever was dropped in between.
+    // Dropped characters leave no gap, so a word is a run of letters, marks and numbers between
+    // whitespace, whatever was dropped in between. Underscores and dots stand for spaces in file
+    // names ("ABBA_-_Dancing_Queen", "abba.dancing.queen"), so they separate words too.
     QStringList words;
     QString word;
     for (char32_t c : TextRules::folded(text).toUcs4()) {
-        if (TextRules::isWhitespace(c)) {
+        if (TextRules::isWhitespace(c) || c == U'_' || c == U'.') {
             if (!word.isEmpty())
                 words.append(std::exchange(word, QString()));
         } else if (isAlphanumeric(c)) {

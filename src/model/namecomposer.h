@@ -29,5 +29,6 @@ QString composeFileName(const QString& title, const QString& artist, const QStri
 std::optional<QStringList> folderComponents(
     const TrackInfo& track, FolderStructure structure, const FileServices::VolumeTraits& volume = {});
 
-// The case- and diacritic-insensitive comparison key of a name.
+// The case- and diacritic-insensitive comparison key of a name: its words (runs of letters, marks
+// and numbers, split at whitespace, "_" and ".") joined by single spaces.
 QString normalizedForMatching(const QString& text);

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QList>
 #include <memory>
+#include <string_view>
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
@@ -33,6 +34,26 @@ const icu::Locale& caseLocale()
 {
     static const icu::Locale locale(UserLocale::icuLocaleId("LC_CTYPE").constData());
     return locale;
+}
+
+// Whether lower-casing ASCII letters means only mapping A to Z onto a to z. Turkish and Azeri
+// lower-case "I" to the dotless "ı".
+bool asciiLowerCaseIsPlain()
+{
+    static const bool plain = [] {
+        const std::string_view language = caseLocale().getLanguage();
+        return language != "tr" && language != "az";
+    }();
+    return plain;
+}
+
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 icu::UnicodeString toIcu(const QString& text)
@@ -84,6 +105,9 @@ qsizetype graphemeCount(const QString& text)
 {
     if (text.isEmpty())
         return 0;
+    // Among ASCII characters only CR LF forms a cluster of two.
+    if (isAscii(text) && !text.contains(u'\r'))
+        return text.size();
     icu::BreakIterator* it = characterIterator();
     if (!it)
         return text.toUcs4().size();
@@ -146,6 +170,15 @@ QString nfc(const QString& text)
 
 QString folded(const QString& text)
 {
+    // ASCII text has no accents to remove; most names are such text.
+    if (asciiLowerCaseIsPlain() && isAscii(text)) {
+        QString lower = text;
+        for (QChar& c : lower) {
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(c.unicode() + (u'a' - u'A'));
+        }
+        return lower;
+    }
     icu::UnicodeString s = toIcu(text);
     s.toLower(caseLocale());
     UErrorCode status = U_ZERO_ERROR;

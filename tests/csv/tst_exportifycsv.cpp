@@ -72,6 +72,8 @@ private slots:
     void tokenize();
     void load_data();
     void load();
+    void exportsInEveryLanguage_data();
+    void exportsInEveryLanguage();
     void loadMissingFile();
     void rowKeys();
     void firstArtist_data();
@@ -144,6 +146,15 @@ void TestExportifyCSV::load_data()
         << QStringList { u"Caf\u00E9|Bj\u00F6rk|-|-|-"_s };
     QTest::newRow("ISO Latin-1") << "Track Name,Artist Name(s)\nCaf\xE9,Bj\xF6rk\n"_ba
                                  << QStringList { u"Caf\u00E9|Bj\u00F6rk|-|-|-"_s };
+    QTest::newRow("Windows-1252 saved by a spreadsheet")
+        << "Track Name,Artist Name(s)\r\nDon\x92t Stop \x96 Live,Fleetwood Mac\r\n"_ba
+        << QStringList { u"Don\u2019t Stop \u2013 Live|Fleetwood Mac|-|-|-"_s };
+    QTest::newRow("byte Windows-1252 leaves undefined")
+        << "Track Name\nA\x81\x9D\n"_ba << QStringList { u"A\u0081\u009D|-|-|-|-"_s };
+    QTest::newRow("upper-case header in any locale")
+        << "TRACK NAME,ARTIST NAME(S)\nSong,Band\n"_ba << QStringList { u"Song|Band|-|-|-"_s };
+    QTest::newRow("English name beats another language's")
+        << "Track-Name,Track Name\nWrong,Right\n"_ba << QStringList { u"Right|-|-|-|-"_s };
     QTest::newRow("header cells trimmed and lower-cased")
         << "Name, ARTIST \nSong,Band\n"_ba << QStringList { u"Song|Band|-|-|-"_s };
     QTest::newRow("earlier alias wins over earlier column")
@@ -186,6 +197,24 @@ void TestExportifyCSV::load()
     QCOMPARE(described(ExportifyCSV::load(path)), tracks);
 }
 
+void TestExportifyCSV::exportsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("fixture");
+    for (const char* language : { "en", "ar", "de", "el", "es", "fr", "it", "ja", "nl", "pt", "sv", "tr" }) {
+        const QString fixture = u"exportify_%1.csv"_s.arg(QString::fromLatin1(language));
+        QTest::newRow(language) << fixture;
+    }
+}
+
+void TestExportifyCSV::exportsInEveryLanguage()
+{
+    QFETCH(QString, fixture);
+    QCOMPARE(described(ExportifyCSV::load(TestTree::fixturePath(fixture))),
+        (QStringList { u"Say \"Hello\"|Earth, Wind & Fire|Album One|1978|126"_s,
+            u"Caf\u00E9, \u00C9t\u00E9 (feat. Guest)|Bj\u00F6rk|-|2019|120"_s,
+            u"Bohemian Rhapsody - Remastered 2011|Queen|A Night at the Opera|1975|71"_s }));
+}
+
 void TestExportifyCSV::loadMissingFile()
 {
     QVERIFY(m_dir.isValid());
@@ -196,15 +225,19 @@ void TestExportifyCSV::loadMissingFile()
 
 void TestExportifyCSV::rowKeys()
 {
-    const auto csv = ExportifyCSV::fromText(u"Track Name,Artist\n\u00C9t\u00E9 (Live!),\"AC/DC, Someone\"\nX\n"_s);
+    const auto csv = ExportifyCSV::fromText(
+        u"Track Name,Artist\n\u00C9t\u00E9 (Live!),\"AC/DC, Someone\"\nX\nSong (feat. X) - Live,Y\n"_s);
     QVERIFY(csv);
-    QCOMPARE(csv->rows.size(), 2);
+    QCOMPARE(csv->rows.size(), 3);
     const ExportifyCSV::Row& row = csv->rows.front();
     QCOMPARE(row.normalizedTitle, u"ete live"_s);
     QCOMPARE(row.normalizedArtist, u"acdc someone"_s);
     QCOMPARE(row.normalizedFirstArtist, u"acdc"_s);
-    QCOMPARE(csv->rows.back().normalizedArtist, QString());
-    QCOMPARE(csv->rows.back().normalizedFirstArtist, QString());
+    QCOMPARE(row.normalizedShortTitle, QString());
+    QCOMPARE(csv->rows.at(1).normalizedArtist, QString());
+    QCOMPARE(csv->rows.at(1).normalizedFirstArtist, QString());
+    QCOMPARE(csv->rows.at(2).normalizedTitle, u"song feat x live"_s);
+    QCOMPARE(csv->rows.at(2).normalizedShortTitle, u"song"_s);
 }
 
 void TestExportifyCSV::firstArtist_data()
@@ -280,6 +313,69 @@ void TestExportifyCSV::match_data()
     QTest::newRow("empty normalised name matches nothing") << u"Track Name\n!!!\n"_s << u"!!!"_s << u"<none>"_s;
     QTest::newRow("empty artist key falls back to the title")
         << u"Track Name,Artist\nIntro,\", X\"\n"_s << u"intro"_s << u"Intro||-|-|-"_s;
+
+    // Title and artist count only as whole words of the name.
+    QTest::newRow("title inside a word of the name")
+        << u"Track Name,Artist\nOne,U2\n"_s << u"U2 - Stones"_s << u"<none>"_s;
+    QTest::newRow("title at the start of a longer word")
+        << u"Track Name,Artist\nAngel,Massive Attack\n"_s << u"Massive Attack - Angelina"_s << u"<none>"_s;
+    QTest::newRow("title at the start of a longer word, artist first")
+        << u"Track Name,Artist\nIntro,The xx\n"_s << u"The xx - Introspection"_s << u"<none>"_s;
+    QTest::newRow("long title inside a longer word")
+        << u"Track Name\nAbcdefgh\n"_s << u"01 abcdefghij"_s << u"<none>"_s;
+    QTest::newRow("artist inside a word of the name")
+        << u"Track Name,Artist\nIntro,Band\n"_s << u"Bandits - Intro"_s << u"<none>"_s;
+    QTest::newRow("whole words found after a partial occurrence")
+        << u"Track Name,Artist\nAngel,Massive Attack\n"_s << u"Massive Attack - Angelina Angel"_s
+        << u"Angel|Massive Attack|-|-|-"_s;
+    QTest::newRow("title at the end of the name") << u"Track Name,Artist\nAngel,Massive Attack\n"_s
+                                                  << u"Massive Attack - Angel"_s << u"Angel|Massive Attack|-|-|-"_s;
+
+    // Underscores and dots separate words.
+    const QString dancingQueen = u"Track Name,Artist Name(s)\nDancing Queen,ABBA\n"_s;
+    const QString dancingQueenTrack = u"Dancing Queen|ABBA|-|-|-"_s;
+    QTest::newRow("underscores") << dancingQueen << u"ABBA_-_Dancing_Queen"_s << dancingQueenTrack;
+    QTest::newRow("dots") << dancingQueen << u"abba.dancing.queen"_s << dancingQueenTrack;
+    QTest::newRow("underscores, title only") << dancingQueen << u"Dancing_Queen"_s << dancingQueenTrack;
+    QTest::newRow("slash still dropped without a gap") << u"Track Name,Artist Name(s)\nThunderstruck,AC/DC\n"_s
+                                                       << u"ACDC - Thunderstruck"_s << u"Thunderstruck|AC/DC|-|-|-"_s;
+
+    // Version notes: the row qualifies through its shortened title but keeps its full title.
+    const auto versioned = [](const QString& title, const QString& artists) {
+        return u"Track Name,Artist Name(s)\n\"%1\",\"%2\"\n"_s.arg(title, artists);
+    };
+    QTest::newRow("remastered with a year")
+        << versioned(u"Bohemian Rhapsody - Remastered 2011"_s, u"Queen"_s) << u"Queen - Bohemian Rhapsody"_s
+        << u"Bohemian Rhapsody - Remastered 2011|Queen|-|-|-"_s;
+    QTest::newRow("year, then remaster") << versioned(u"Let It Be - 2011 Remaster"_s, u"The Beatles"_s)
+                                         << u"The Beatles - Let It Be"_s
+                                         << u"Let It Be - 2011 Remaster|The Beatles|-|-|-"_s;
+    QTest::newRow("live") << versioned(u"Intro - Live"_s, u"Band Y"_s) << u"Band Y - Intro"_s
+                          << u"Intro - Live|Band Y|-|-|-"_s;
+    QTest::newRow("radio edit") << versioned(u"Sandstorm - Radio Edit"_s, u"Darude"_s) << u"Darude - Sandstorm"_s
+                                << u"Sandstorm - Radio Edit|Darude|-|-|-"_s;
+    QTest::newRow("single version") << versioned(u"Song - Single Version"_s, u"Band"_s) << u"Song"_s
+                                    << u"Song - Single Version|Band|-|-|-"_s;
+    QTest::newRow("featured artists in parentheses")
+        << versioned(u"Get Lucky (feat. Pharrell Williams and Nile Rodgers)"_s,
+               u"Daft Punk, Pharrell Williams, Nile Rodgers"_s)
+        << u"Daft Punk - Get Lucky"_s << u"Get Lucky (feat. Pharrell Williams and Nile Rodgers)|Daft Punk|-|-|-"_s;
+    QTest::newRow("featured artists in brackets")
+        << versioned(u"Song [feat. Guest]"_s, u"Band"_s) << u"Band - Song"_s << u"Song [feat. Guest]|Band|-|-|-"_s;
+    QTest::newRow("with a guest") << versioned(u"Song (with Guest)"_s, u"Band"_s) << u"Song - Band"_s
+                                  << u"Song (with Guest)|Band|-|-|-"_s;
+    QTest::newRow("shortened title of fewer than 8 characters inside a name")
+        << versioned(u"Home - Live"_s, u"Band"_s) << u"Going Home Tonight"_s << u"<none>"_s;
+    QTest::newRow("full title beats the same title shortened")
+        << u"Track Name,Artist\nBohemian Rhapsody - Remastered 2011,Queen\nBohemian Rhapsody,Queen\n"_s
+        << u"Queen - Bohemian Rhapsody"_s << u"Bohemian Rhapsody|Queen|-|-|-"_s;
+    QTest::newRow("full title equal to the name beats a shortened one")
+        << u"Track Name,Artist\nIntro - Live,Band X\nIntro,Band Y\n"_s << u"Intro"_s << u"Intro|Band Y|-|-|-"_s;
+    QTest::newRow("shortened title scores by its own length")
+        << u"Track Name,Artist\nHello - Radio Edit,Adele\nHello Goodbye,Adele\n"_s << u"Adele - Hello Goodbye"_s
+        << u"Hello Goodbye|Adele|-|-|-"_s;
+    QTest::newRow("the full title still matches with its notes")
+        << versioned(u"Intro - Live"_s, u"Band"_s) << u"Band - Intro (Live)"_s << u"Intro - Live|Band|-|-|-"_s;
 }
 
 void TestExportifyCSV::match()

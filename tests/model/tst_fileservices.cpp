@@ -377,9 +377,14 @@ void TestFileServices::readText_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("UTF-8") << QByteArray("M\xC3\xB6tley,\xE2\x80\x94") << u"M\u00F6tley,\u2014"_s;
-    QTest::newRow("Latin-1") << QByteArray("M\xF6tley,\xE9") << u"M\u00F6tley,\u00E9"_s;
-    QTest::newRow("overlong UTF-8 is Latin-1") << QByteArray("a\xC0\xAF") << u"a\u00C0\u00AF"_s;
-    QTest::newRow("UTF-8 cut in a character is Latin-1") << QByteArray("ab\xC3") << u"ab\u00C3"_s;
+    QTest::newRow("Latin-1 letters") << QByteArray("M\xF6tley,\xE9") << u"M\u00F6tley,\u00E9"_s;
+    QTest::newRow("Windows-1252 punctuation")
+        << QByteArray("Don\x92t \x93Stop\x94 \x96 \x85\x80") << u"Don\u2019t \u201CStop\u201D \u2013 \u2026\u20AC"_s;
+    QTest::newRow("bytes Windows-1252 leaves undefined are C1 controls")
+        << QByteArray("\x81\x8D\x8F\x90\x9D\x9F") << u"\u0081\u008D\u008F\u0090\u009D\u0178"_s;
+    QTest::newRow("overlong UTF-8 is Windows-1252") << QByteArray("a\xC0\xAF") << u"a\u00C0\u00AF"_s;
+    QTest::newRow("UTF-8 cut in a character is Windows-1252") << QByteArray("ab\xC3") << u"ab\u00C3"_s;
+    QTest::newRow("UTF-8 surrogate is Windows-1252") << QByteArray("\xED\xA0\x80") << u"\u00ED\u00A0\u20AC"_s;
     QTest::newRow("empty") << QByteArray() << QString();
 }
 

@@ -233,6 +233,10 @@ void TestNameComposer::normalizedForMatching_data()
     QTest::newRow("other scripts kept") << u"\u65E5\u672C \uD55C\uAD6D\uC5B4 \u0645\u0631\u062D\u0628\u0627"_s
                                         << u"\u65E5\u672C \uD55C\uAD6D\uC5B4 \u0645\u0631\u062D\u0628\u0627"_s;
     QTest::newRow("digits of other scripts kept") << u"Vol \u0663"_s << u"vol \u0663"_s;
+    QTest::newRow("underscores separate words") << u"ABBA_-_Dancing_Queen"_s << u"abba dancing queen"_s;
+    QTest::newRow("dots separate words") << u"abba.dancing.queen"_s << u"abba dancing queen"_s;
+    QTest::newRow("dots and spaces make one gap") << u"Mr. Brightside ..."_s << u"mr brightside"_s;
+    QTest::newRow("hyphen still dropped without a gap") << u"Jay-Z"_s << u"jayz"_s;
 }
 
 void TestNameComposer::normalizedForMatching()
