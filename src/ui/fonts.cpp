@@ -1,6 +1,7 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace Fonts {
@@ -39,6 +40,13 @@ QFont spaced(QFont font, qreal spacing)
 {
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     return font;
+}
+
+int lineHeight(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int below = qMax(metrics.descent(), metrics.tightBoundingRect(QStringLiteral("_gjpqy")).bottom() + 1);
+    return metrics.ascent() + below;
 }
 
 } // namespace Fonts

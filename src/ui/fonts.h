@@ -16,4 +16,8 @@ QFont italic(QFont font);
 // The same font with extra space between letters, in pixels.
 QFont spaced(QFont font, qreal spacing);
 
+// The height of one line of text in the font: its ascent and descent, and deep enough for the
+// glyphs that reach below the descent (the underscore of some monospaced fonts does).
+int lineHeight(const QFont& font);
+
 } // namespace Fonts

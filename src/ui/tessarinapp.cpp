@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
 
@@ -32,10 +33,18 @@ void applyAppearance(QApplication& application)
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tessarin")));
 }
 
+QSize initialWindowSize(const QSize& available)
+{
+    const QSize minimum = ContentView::minimumWindowSize();
+    return minimum.grownBy(QMargins(0, 0, 200, 120)).boundedTo(available).expandedTo(minimum);
+}
+
 std::unique_ptr<ContentView> createWindow()
 {
     auto window = std::make_unique<ContentView>();
-    window->resize(ContentView::minimumWindowSize().grownBy(QMargins(0, 0, 200, 120)));
+    const QScreen* screen = window->screen();
+    window->resize(
+        initialWindowSize(screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
     return window;
 }
 

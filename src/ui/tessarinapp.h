@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -16,7 +17,11 @@ QString displayProblem(const QByteArray& platform, const QByteArray& display, co
 // Gives the application the dark palette, style and fonts whatever the desktop's theme.
 void applyAppearance(QApplication& application);
 
-// The window, not yet shown.
+// The first size of the window on a screen whose available area is this size: roomy, but no
+// larger than that area unless the window's minimum size is.
+QSize initialWindowSize(const QSize& available);
+
+// The window, not yet shown, sized for its screen.
 std::unique_ptr<ContentView> createWindow();
 
 // Runs the application until its window closes; the process exit code.

@@ -27,7 +27,8 @@ QList<PlanRow> planRows(int count)
 {
     QList<PlanRow> rows;
     for (int i = 0; i < count; ++i)
-        rows.append({ QUuid::createUuid(), QStringLiteral("old %1.mp3").arg(i), QStringLiteral("new %1.mp3").arg(i) });
+        rows.append(
+            { QUuid::createUuid(), QStringLiteral("old %1.mp3").arg(i), QStringLiteral("new %1.mp3").arg(i), {}, {} });
     return rows;
 }
 

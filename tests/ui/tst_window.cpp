@@ -12,6 +12,7 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,9 @@ private slots:
     void switchingToolsDiscardsThePage();
     void hoverHighlightsOnlyUnselectedItems();
     void minimumSize();
+    void firstSizeFitsTheScreen_data();
+    void firstSizeFitsTheScreen();
+    void windowOpensInsideItsScreen();
     void pressedButtonsDim_data();
     void pressedButtonsDim();
     void missingDisplayIsReported_data();
@@ -219,6 +223,32 @@ void TestWindow::minimumSize()
     QCOMPARE(window->minimumSize(), QSize(900, 620));
     window->resize(400, 300);
     QCOMPARE(window->size(), QSize(900, 620));
+}
+
+void TestWindow::firstSizeFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("large screen") << QSize(2560, 1400) << QSize(1100, 740);
+    QTest::newRow("2560x1440 at 2x, with a panel") << QSize(1280, 692) << QSize(1100, 692);
+    QTest::newRow("narrow screen") << QSize(1000, 1000) << QSize(1000, 740);
+    QTest::newRow("smaller than the minimum") << QSize(800, 600) << QSize(900, 620);
+}
+
+void TestWindow::firstSizeFitsTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(TessarinApp::initialWindowSize(available), expected);
+}
+
+void TestWindow::windowOpensInsideItsScreen()
+{
+    const auto window = TessarinApp::createWindow();
+    const QSize available = window->screen()->availableGeometry().size();
+    QVERIFY(window->width() <= qMax(available.width(), 900));
+    QVERIFY(window->height() <= qMax(available.height(), 620));
+    QVERIFY(window->width() >= 900 && window->height() >= 620);
 }
 
 void TestWindow::pressedButtonsDim_data()

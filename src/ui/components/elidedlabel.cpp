@@ -1,5 +1,7 @@
 #include "ui/components/elidedlabel.h"
 
+#include "ui/fonts.h"
+
 #include <QPainter>
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent)
@@ -32,17 +34,21 @@ void ElidedLabel::setElideMode(Qt::TextElideMode mode)
 
 QSize ElidedLabel::sizeHint() const
 {
-    return { fontMetrics().horizontalAdvance(m_text) + 1, fontMetrics().height() };
+    return { fontMetrics().horizontalAdvance(m_text) + 1, Fonts::lineHeight(font()) };
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
-    return { qMin(sizeHint().width(), fontMetrics().horizontalAdvance(QStringLiteral("M…M"))), fontMetrics().height() };
+    return { qMin(sizeHint().width(), fontMetrics().horizontalAdvance(QStringLiteral("M…M"))),
+        Fonts::lineHeight(font()) };
 }
 
 void ElidedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, displayedText());
+    // The line's ascent and descent centred in the height; the baseline placed by hand so that
+    // nothing below the descent is cut off.
+    const int top = (height() - Fonts::lineHeight(font())) / 2;
+    painter.drawText(QPoint(0, top + fontMetrics().ascent()), displayedText());
 }

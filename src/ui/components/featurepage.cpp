@@ -5,6 +5,7 @@
 #include "ui/palette.h"
 #include "ui/textstyle.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -61,4 +62,14 @@ FeaturePage::FeaturePage(Feature feature, QWidget* parent)
 void FeaturePage::addContent(QWidget* view)
 {
     m_column->addWidget(view);
+}
+
+void FeaturePage::reveal(QWidget* first, QWidget* last)
+{
+    // Views that just appeared have their place only once the layouts have run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    constexpr int margin = 20;
+    ensureWidgetVisible(last, 0, margin);
+    ensureWidgetVisible(first, 0, margin);
 }

@@ -23,6 +23,10 @@ public:
     // The column layout that holds the header and the content.
     QVBoxLayout* contentLayout() const { return m_column; }
 
+    // Scrolls, once pending layouts have settled, so that first and last are in view, or as much
+    // from first downwards as fits.
+    void reveal(QWidget* first, QWidget* last);
+
     GradientText* titleView() const { return m_title; }
     QLabel* subtitleLabel() const { return m_subtitle; }
 

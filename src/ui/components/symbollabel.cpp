@@ -1,10 +1,10 @@
 #include "ui/components/symbollabel.h"
 
 #include "ui/components/symbolview.h"
+#include "ui/components/wraplabel.h"
 #include "ui/textstyle.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 
 SymbolLabel::SymbolLabel(
     const QString& symbol, const QString& text, const QFont& font, const QColor& color, QWidget* parent)
@@ -12,9 +12,8 @@ SymbolLabel::SymbolLabel(
 {
     const int size = QFontMetrics(font).height() - 2;
     m_symbol = new SymbolView(symbol, color, size, this);
-    m_label = makeLabel(text, font, color, this);
-    m_label->setWordWrap(true);
-    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_label = new WrapLabel(text, this);
+    styleText(m_label, font, color);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ui/components/wraplabel.h"
+
 #include <QColor>
 #include <QWidget>
 
-class QLabel;
 class SymbolView;
 
-// A symbol followed by a text that wraps, both in one colour.
+// A symbol followed by a text that wraps (anywhere, when a word is too long), both in one colour.
 class SymbolLabel : public QWidget {
     Q_OBJECT
 
@@ -19,9 +20,9 @@ public:
     void setColor(const QColor& color);
 
     SymbolView* symbol() const { return m_symbol; }
-    QLabel* label() const { return m_label; }
+    WrapLabel* label() const { return m_label; }
 
 private:
     SymbolView* m_symbol;
-    QLabel* m_label;
+    WrapLabel* m_label;
 };

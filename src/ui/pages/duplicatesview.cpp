@@ -9,6 +9,7 @@
 #include "ui/components/stepcard.h"
 #include "ui/folderopener.h"
 #include "ui/fonts.h"
+#include "ui/pages/focusguard.h"
 #include "ui/pages/grouplistmodel.h"
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/rowlooks.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +48,7 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     addContent(folderStep);
 
     auto* searchStep = new StepCard(2, QStringLiteral("Identify duplicates"));
+    m_searchStep = searchStep;
     m_progress = new ScanProgressView(QString(), searchStep);
     m_findButton = makeActionButton(QStringLiteral("Find Duplicates"), searchStep);
     searchStep->addContent(m_progress);
@@ -119,6 +122,17 @@ DuplicatesView::DuplicatesView(QWidget* parent)
 
     // The page redraws from the model.
     connect(model, &DuplicatesViewModel::groupsChanged, this, &DuplicatesView::redrawGroups);
+    // A new review is brought into view once it is laid out.
+    connect(model, &DuplicatesViewModel::scannedChanged, this, [this] {
+        if (!m_model->scanned())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (m_review->isVisible())
+                reveal(m_countPill, m_confirm);
+            else
+                reveal(m_reviewStep, m_reviewStep);
+        });
+    });
     connect(model, &DuplicatesViewModel::selectedPathsChanged, this, &DuplicatesView::redrawSelection);
     for (const auto signal : { &DuplicatesViewModel::folderChanged, &DuplicatesViewModel::isScanningChanged,
              &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::groupsChanged,
@@ -148,6 +162,7 @@ void DuplicatesView::redrawSelection()
 
 void DuplicatesView::redraw()
 {
+    FocusGuard focus({ m_searchStep, m_reviewStep });
     const QString folder = m_model->folder();
     m_folderRow->setFolder(folder.isEmpty() ? std::nullopt : std::optional<QString>(folder));
 
@@ -179,6 +194,7 @@ void DuplicatesView::redraw()
     m_banner->setActions(m_model->canUndo(), true);
     m_banner->setBannerStyle(m_model->resultStyle());
     m_failures->setLines(m_model->failures());
+    focus.handOver({ m_list, m_confirm });
 }
 
 void DuplicatesView::keyPressEvent(QKeyEvent* event)

@@ -58,6 +58,7 @@ private:
 
     DuplicatesViewModel* m_model;
     FolderPickerRow* m_folderRow;
+    StepCard* m_searchStep;
     StyledButton* m_findButton;
     ScanProgressView* m_progress;
     StepCard* m_reviewStep;

@@ -55,6 +55,7 @@ QVariant GroupListModel::data(const QModelIndex& index, int role) const
         return line.kind == Kind::keeper ? Paths::lastComponent(line.path) : line.path;
     case KindRole:
         return int(line.kind);
+    case Qt::ToolTipRole:
     case PathRole:
         return line.path;
     case FolderRole:

@@ -1,5 +1,6 @@
 #include "ui/pages/grouprowdelegate.h"
 
+#include "ui/fonts.h"
 #include "ui/pages/grouplistmodel.h"
 
 #include <QFontMetrics>
@@ -29,9 +30,9 @@ GroupRowDelegate::GroupRowDelegate(GroupRowLook look, QObject* parent)
     : ToggleRowDelegate(parent)
     , m_look(std::move(look))
 {
-    m_keeperLine = qMax(QFontMetrics(m_look.keeperFont).height(), pixmapHeight(m_look.seal));
-    m_folderLine = QFontMetrics(m_look.folderFont).height();
-    m_duplicateLine = std::max({ QFontMetrics(m_look.pathFont).height(), pixmapHeight(m_look.checkOn),
+    m_keeperLine = qMax(Fonts::lineHeight(m_look.keeperFont), pixmapHeight(m_look.seal));
+    m_folderLine = Fonts::lineHeight(m_look.folderFont);
+    m_duplicateLine = std::max({ Fonts::lineHeight(m_look.pathFont), pixmapHeight(m_look.checkOn),
         pixmapHeight(m_look.checkOff), pixmapHeight(m_look.trashOn) });
 }
 
@@ -85,6 +86,15 @@ QRect GroupRowDelegate::pathArea(const QRect& rowRect, const QModelIndex& index)
     return line.adjusted(left, 0, 0, 0);
 }
 
+QRect GroupRowDelegate::folderArea(const QRect& rowRect, const QModelIndex& index) const
+{
+    if (kindOf(index) != GroupListModel::Kind::keeper)
+        return {};
+    const QRect content = rowRect.adjusted(inset, inset, -inset, 0);
+    return { content.x() + indent, content.y() + m_keeperLine + lineSpacing, qMax(0, content.width() - indent),
+        m_folderLine };
+}
+
 void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QRect row = option.rect;
@@ -110,18 +120,11 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         drawCentred(painter, seal, m_look.seal);
         const QRect name(seal.right() + 1 + labelSpacing, content.y(),
             qMax(0, content.right() - seal.right() - labelSpacing), m_keeperLine);
-        painter->setFont(m_look.keeperFont);
         painter->setPen(m_look.keeperColor);
-        painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(m_look.keeperFont)
-                .elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideMiddle, name.width()));
-        const QRect folder(content.x() + indent, content.y() + m_keeperLine + lineSpacing,
-            qMax(0, content.width() - indent), m_folderLine);
-        painter->setFont(m_look.folderFont);
+        drawTextLine(painter, name, m_look.keeperFont, index.data(Qt::DisplayRole).toString());
         painter->setPen(m_look.folderColor);
-        painter->drawText(folder, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(m_look.folderFont)
-                .elidedText(index.data(GroupListModel::FolderRole).toString(), Qt::ElideMiddle, folder.width()));
+        drawTextLine(
+            painter, folderArea(row, index), m_look.folderFont, index.data(GroupListModel::FolderRole).toString());
     } else {
         const bool included = index.data(GroupListModel::IncludedRole).toBool();
         const QRect line = duplicateLine(row, index);
@@ -135,12 +138,8 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QPixmap& trash = included ? m_look.trashOn : m_look.trashOff;
         const QRect trashBox(line.x() + checkWidth + rowSpacing, line.y(), pixmapWidth(trash), line.height());
         drawCentred(painter, trashBox, trash);
-        const QRect path = pathArea(row, index);
-        painter->setFont(m_look.pathFont);
         painter->setPen(m_look.pathColor);
-        painter->drawText(path, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(m_look.pathFont)
-                .elidedText(index.data(GroupListModel::PathRole).toString(), Qt::ElideMiddle, path.width()));
+        drawTextLine(painter, pathArea(row, index), m_look.pathFont, index.data(GroupListModel::PathRole).toString());
     }
     painter->restore();
 }

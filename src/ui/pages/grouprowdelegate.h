@@ -37,6 +37,8 @@ public:
 
     // The rectangle of an extra copy's path inside its line.
     QRect pathArea(const QRect& rowRect, const QModelIndex& index) const;
+    // The rectangle of the kept copy's folder inside a heading line.
+    QRect folderArea(const QRect& rowRect, const QModelIndex& index) const;
 
 private:
     QRect duplicateLine(const QRect& rowRect, const QModelIndex& index) const;

@@ -42,6 +42,11 @@ QVariant PlanListModel::data(const QModelIndex& index, int role) const
         return row.name;
     case TargetRole:
         return row.target;
+    case Qt::ToolTipRole:
+    case PathRole:
+        return row.path;
+    case FinalNameRole:
+        return row.finalName;
     case IdRole:
         return row.id;
     case IncludedRole:

@@ -6,11 +6,13 @@
 #include <QString>
 #include <QUuid>
 
-// One row of a plan list: the file's current name and where it goes.
+// One row of a plan list: the file's current name and where it goes. Its tooltip is the full path.
 struct PlanRow {
     QUuid id;
     QString name; // the current file name
     QString target; // the new name, or the target folder
+    QString path; // the file's full path
+    QString finalName; // the name the file takes in the target folder, when that is not its own
 };
 
 // The rows of a rename or restructure preview, with which of them are included. Rows are
@@ -18,7 +20,7 @@ struct PlanRow {
 class PlanListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, TargetRole, IncludedRole, RowRole };
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, TargetRole, IncludedRole, RowRole, PathRole, FinalNameRole };
 
     explicit PlanListModel(QObject* parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QUuid>
+#include <utility>
 
 // Connects a plan review to a rename or restructure workflow model: the panel redraws from the
 // model's fields whenever one changes, and the user's requests become the model's operations.
@@ -32,8 +33,17 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         const auto plans = model->plans();
         QList<PlanRow> rows;
         rows.reserve(plans.size());
-        for (const auto& plan : plans)
-            rows.append({ plan.id, Paths::lastComponent(plan.url), target(plan) });
+        for (const auto& plan : plans) {
+            const QString name = Paths::lastComponent(plan.url);
+            PlanRow row { plan.id, name, target(plan), plan.url, {} };
+            // A move shows the name the file gets where it differs from its own (a clash's " (1)").
+            if constexpr (requires { plan.destination; }) {
+                const QString finalName = Paths::lastComponent(plan.destination);
+                if (!plan.destination.isEmpty() && finalName != name)
+                    row.finalName = finalName;
+            }
+            rows.append(std::move(row));
+        }
         panel->setRows(std::move(rows));
     };
     const auto redrawFailures = [panel, model] { panel->setFailures(model->failures()); };
@@ -43,6 +53,11 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
     QObject::connect(model, &Model::selectedIDsChanged, panel, redrawSelection);
     QObject::connect(model, &Model::failuresChanged, panel, redrawFailures);
     QObject::connect(model, &Model::plansChanged, panel, redraw);
+    // A new preview is brought into view once it is laid out.
+    QObject::connect(model, &Model::scannedChanged, panel, [panel, model] {
+        if (model->scanned())
+            panel->revealPreview();
+    });
     for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
              &Model::selectedIDsChanged, &Model::skippedChanged, &Model::resultMessageChanged,
              &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged })

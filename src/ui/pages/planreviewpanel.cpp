@@ -1,10 +1,12 @@
 #include "ui/pages/planreviewpanel.h"
 
 #include "ui/components/countpill.h"
+#include "ui/components/featurepage.h"
 #include "ui/components/resultbanner.h"
 #include "ui/components/scanprogressview.h"
 #include "ui/components/selectallbar.h"
 #include "ui/fonts.h"
+#include "ui/pages/focusguard.h"
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/togglelistview.h"
 #include "ui/palette.h"
@@ -13,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -99,6 +102,7 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
 
 void PlanReviewPanel::showState(const State& state)
 {
+    FocusGuard focus({ this });
     const bool preview = !state.isScanning && state.scanned;
     m_progress->setVisible(state.isScanning);
     m_progress->setText(state.progressText);
@@ -119,6 +123,7 @@ void PlanReviewPanel::showState(const State& state)
     m_banner->setMessage(state.resultMessage);
     m_banner->setBannerStyle(state.resultStyle);
     m_banner->setActions(state.canUndo, true);
+    focus.handOver({ m_list, m_confirm });
 }
 
 void PlanReviewPanel::setRows(QList<PlanRow> rows)
@@ -134,4 +139,17 @@ void PlanReviewPanel::setIncluded(const QSet<QUuid>& ids)
 void PlanReviewPanel::setFailures(const QStringList& lines)
 {
     m_failures->setLines(lines);
+}
+
+void PlanReviewPanel::revealPreview()
+{
+    // After the current redraw, when the preview is shown.
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+            if (auto* page = qobject_cast<FeaturePage*>(widget)) {
+                page->reveal(m_countPill, m_listPart->isVisible() ? static_cast<QWidget*>(m_confirm) : m_countPill);
+                return;
+            }
+        }
+    });
 }

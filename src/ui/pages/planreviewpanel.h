@@ -56,6 +56,8 @@ public:
     void setIncluded(const QSet<QUuid>& ids);
     // Replaces the failure lines.
     void setFailures(const QStringList& lines);
+    // Scrolls the page so that the count, the first rows and the confirmation are in view.
+    void revealPreview();
 
     StyledButton* scanButton() const { return m_scanButton; }
     ScanProgressView* progressView() const { return m_progress; }

@@ -1,5 +1,6 @@
 #include "ui/pages/planrowdelegate.h"
 
+#include "ui/fonts.h"
 #include "ui/pages/planlistmodel.h"
 
 #include <QFontMetrics>
@@ -19,7 +20,7 @@ PlanRowDelegate::PlanRowDelegate(PlanRowLook look, QObject* parent)
     : ToggleRowDelegate(parent)
     , m_look(std::move(look))
 {
-    const int content = std::max({ QFontMetrics(m_look.font).height(), pixmapHeight(m_look.checkOn),
+    const int content = std::max({ Fonts::lineHeight(m_look.font), pixmapHeight(m_look.checkOn),
         pixmapHeight(m_look.checkOff), pixmapHeight(m_look.arrow) });
     m_rowHeight = content + 2 * insetY;
 }
@@ -39,6 +40,12 @@ QString PlanRowDelegate::checkBoxToolTip(const QModelIndex& index) const
 {
     return index.data(PlanListModel::IncludedRole).toBool() ? QStringLiteral("Exclude this item")
                                                             : QStringLiteral("Include this item");
+}
+
+QString PlanRowDelegate::targetText(const QModelIndex& index) const
+{
+    return index.data(PlanListModel::TargetRole).toString() + m_look.targetSuffix
+        + index.data(PlanListModel::FinalNameRole).toString();
 }
 
 QRect PlanRowDelegate::nameArea(const QRect& rowRect) const
@@ -77,14 +84,9 @@ void PlanRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect arrow(name.right() + 1 + spacing, name.y(), pixmapWidth(m_look.arrow), name.height());
     drawCentred(painter, arrow, m_look.arrow);
 
-    painter->setFont(m_look.font);
-    const QFontMetrics metrics(m_look.font);
     painter->setPen(m_look.nameColor);
-    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(index.data(PlanListModel::NameRole).toString(), Qt::ElideMiddle, name.width()));
+    drawTextLine(painter, name, m_look.font, index.data(PlanListModel::NameRole).toString());
     painter->setPen(m_look.targetColor);
-    painter->drawText(target, Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(
-            index.data(PlanListModel::TargetRole).toString() + m_look.targetSuffix, Qt::ElideMiddle, target.width()));
+    drawTextLine(painter, target, m_look.font, targetText(index));
     painter->restore();
 }

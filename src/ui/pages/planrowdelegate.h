@@ -15,7 +15,7 @@ struct PlanRowLook {
     QColor focusColor; // outline of the current row while the list has keyboard focus
     QPixmap checkOn, checkOff; // the check box of an included and of an excluded plan
     QPixmap arrow; // between the two names
-    QString targetSuffix; // appended to every target text ("/" after a folder)
+    QString targetSuffix; // appended to every target text ("/" after a folder), before a final name
 };
 
 // Paints one plan: check box, current name, arrow, target; the whole row toggles the plan.
@@ -29,6 +29,9 @@ public:
 
     QRect checkBoxArea(const QRect& rowRect, const QModelIndex& index) const override;
     QString checkBoxToolTip(const QModelIndex& index) const override;
+
+    // The text drawn after the arrow: the target, its suffix, and the final name when there is one.
+    QString targetText(const QModelIndex& index) const;
 
     // The rectangles of the current name and of the target inside a row.
     QRect nameArea(const QRect& rowRect) const;

@@ -1,5 +1,7 @@
 #include "ui/pages/togglelistview.h"
 
+#include "ui/fonts.h"
+
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -37,6 +39,16 @@ void ToggleRowDelegate::drawCentred(QPainter* painter, const QRect& box, const Q
         pixmap);
 }
 
+void ToggleRowDelegate::drawTextLine(QPainter* painter, const QRect& box, const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    // The baseline is placed by hand: centring the font's height instead can push the glyphs that
+    // reach below the descent out of a box that is just one line tall.
+    const int top = box.y() + (box.height() - Fonts::lineHeight(font)) / 2;
+    painter->setFont(font);
+    painter->drawText(QPoint(box.x(), top + metrics.ascent()), metrics.elidedText(text, Qt::ElideMiddle, box.width()));
+}
+
 QString ToggleRowDelegate::checkBoxToolTip(const QModelIndex&) const
 {
     return {};
@@ -52,7 +64,12 @@ bool ToggleRowDelegate::helpEvent(
             QToolTip::showText(event->globalPos(), tip, view, box);
             return true;
         }
-        QToolTip::hideText();
+        // Elsewhere on the row: the full path, which the row may show shortened.
+        const QString path = index.data(Qt::ToolTipRole).toString();
+        if (!path.isEmpty())
+            QToolTip::showText(event->globalPos(), path, view, option.rect);
+        else
+            QToolTip::hideText();
         return true;
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);

@@ -5,7 +5,8 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
-// A row delegate that tells which part of a row reacts to clicks and where its check box is.
+// A row delegate that tells which part of a row reacts to clicks and where its check box is. Over
+// the check box the tooltip says what a click does; elsewhere it is the row's Qt::ToolTipRole.
 class ToggleRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ protected:
     static int pixmapHeight(const QPixmap& pixmap);
     // Draws the pixmap at its own size in the middle of the box.
     static void drawCentred(QPainter* painter, const QRect& box, const QPixmap& pixmap);
+    // Draws one line of text in the font, shortened in the middle to the box's width, its line
+    // (ascent and descent) centred in the box's height.
+    static void drawTextLine(QPainter* painter, const QRect& box, const QFont& font, const QString& text);
 };
 
 // A list whose rows are switched on and off: one click anywhere in a row's toggle area, or Space
