@@ -102,6 +102,10 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     m_reviewStep->addContent(m_failures);
     addContent(m_reviewStep);
 
+    // After a confirmation hides the review, the focus moves on to the search button rather than
+    // to the banner's Undo, where a second key press would take the batch back.
+    setTabOrder(m_cancel, m_findButton);
+
     // The user's requests go to the model.
     connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
         model->setFolder(folder);
