@@ -440,7 +440,7 @@ void TestComponents::sourcePickerLoadsCsv()
     click(picker.uploadButton());
     QCOMPARE(picker.csvURL(), std::optional(path));
     QVERIFY(picker.csv().has_value());
-    QCOMPARE(picker.csv()->rows.size(), 3);
+    QCOMPARE(picker.csv()->size(), 3);
     QCOMPARE(picker.csvError(), std::nullopt);
     QCOMPARE(urlChanged.size(), 1);
     QCOMPARE(csvChanged.size(), 1);
@@ -513,7 +513,7 @@ void TestComponents::sourcePickerCancelChangesNothing()
     QCOMPARE(asked, 2);
     QCOMPARE(urlChanged.size() + csvChanged.size() + errorChanged.size(), 0);
     QCOMPARE(picker.csvURL(), std::optional(path));
-    QCOMPARE(picker.csv()->rows.size(), 3);
+    QCOMPARE(picker.csv()->size(), 3);
     QCOMPARE(picker.trackCountLabel()->text(), QStringLiteral("3 tracks"));
 }
 

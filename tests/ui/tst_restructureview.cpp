@@ -218,7 +218,7 @@ void TestRestructureView::sameCsvAgainKeepsThePreview()
     m_page->setCSVChooser([csv](QWidget*) { return std::optional<QString>(csv); });
     m_page->model()->setSource(MetadataSource::exportifyCSV);
     m_page->sourcePicker()->upload();
-    QCOMPARE(m_page->model()->csv()->rows.size(), 1);
+    QCOMPARE(m_page->model()->csv()->size(), 1);
     pickAndScan();
     QCOMPARE(m_page->review()->countPill()->text(), QStringLiteral("1 files will be moved"));
 
@@ -226,7 +226,7 @@ void TestRestructureView::sameCsvAgainKeepsThePreview()
     TestTree::write(
         m_root, QStringLiteral("list.csv"), QByteArrayLiteral("Track Name,Artist Name(s)\none,Band\ntwo,Band\n"));
     m_page->sourcePicker()->upload();
-    QCOMPARE(m_page->model()->csv()->rows.size(), 2);
+    QCOMPARE(m_page->model()->csv()->size(), 2);
     QVERIFY(m_page->model()->scanned());
     QVERIFY(shown(m_page->review()->preview(), m_page));
 }

@@ -87,7 +87,7 @@ void MetadataSourcePicker::setCsvURL(const std::optional<QString>& csvURL)
 
 void MetadataSourcePicker::setCsv(const std::optional<ExportifyCSV>& csv)
 {
-    const bool same = m_csv.has_value() == csv.has_value() && (!csv || m_csv->rows == csv->rows);
+    const bool same = m_csv.has_value() == csv.has_value() && (!csv || *m_csv == *csv);
     if (same)
         return;
     m_csv = csv;
@@ -153,6 +153,6 @@ void MetadataSourcePicker::refresh()
 
     m_trackCount->setVisible(m_csv.has_value());
     if (m_csv)
-        m_trackCount->setText(QString::number(m_csv->rows.size()) + QStringLiteral(" tracks"));
+        m_trackCount->setText(QString::number(m_csv->size()) + QStringLiteral(" tracks"));
     m_error->setText(m_csvError.value_or(QString()));
 }
