@@ -109,24 +109,18 @@ void MetadataSourcePicker::setChooser(PathChooser chooser)
     m_chooser = std::move(chooser);
 }
 
-void MetadataSourcePicker::upload()
+void MetadataSourcePicker::setCsvLoading(bool csvLoading)
 {
-    const std::optional<QString> chosen = m_chooser(window());
-    if (!chosen)
+    if (m_csvLoading == csvLoading)
         return;
-    setCsvURL(*chosen);
-    // The file is read again even when it is the one already shown.
-    std::optional<ExportifyCSV> loaded = ExportifyCSV::load(*chosen);
-    const bool ok = loaded.has_value();
-    m_csv = std::move(loaded);
+    m_csvLoading = csvLoading;
     refresh();
-    emit csvChanged();
-    setCsvError(ok ? std::nullopt : std::optional<QString>(loadErrorText()));
 }
 
-QString MetadataSourcePicker::loadErrorText()
+void MetadataSourcePicker::upload()
 {
-    return QStringLiteral("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
+    if (const std::optional<QString> chosen = m_chooser(window()))
+        emit csvChosen(*chosen);
 }
 
 void MetadataSourcePicker::refresh()
@@ -151,8 +145,12 @@ void MetadataSourcePicker::refresh()
     m_uploadButton->updateGeometry();
     m_csvName->setToolTip(m_csvURL.value_or(QString()));
 
-    m_trackCount->setVisible(m_csv.has_value());
-    if (m_csv)
+    // While a file loads, the capsule says so in place of the track count.
+    m_trackCount->setVisible(m_csvLoading || m_csv.has_value());
+    if (m_csvLoading)
+        m_trackCount->setText(QStringLiteral("Loading…"));
+    else if (m_csv)
         m_trackCount->setText(QString::number(m_csv->size()) + QStringLiteral(" tracks"));
+    m_uploadButton->setEnabled(!m_csvLoading);
     m_error->setText(m_csvError.value_or(QString()));
 }
