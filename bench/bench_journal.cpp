@@ -6,6 +6,7 @@
 
 #include "engines/renameengine.h"
 #include "model/batchjournal.h"
+#include "model/fileservices.h"
 #include "support/testtree.h"
 
 #include <QCoreApplication>
@@ -42,8 +43,10 @@ PlanPair makeFiles(const QString& root, int count)
         const QString newName = u"Title %1 - Artist %2.mp3"_s.arg(i).arg(i % 700);
         const QString path = TestTree::write(root, folder + u'/' + oldName, QByteArray(512, 'x'));
         const QString renamed = root + u'/' + folder + u'/' + newName;
-        plans.forth.append({ QUuid::createUuid(), path, newName, {} });
-        plans.back.append({ QUuid::createUuid(), renamed, oldName, {} });
+        // The identity the scan would give; a rename keeps it.
+        const FileIdentity identity = FileServices::identityOf(path).value_or(FileIdentity {});
+        plans.forth.append({ QUuid::createUuid(), path, newName, {}, identity });
+        plans.back.append({ QUuid::createUuid(), renamed, oldName, {}, identity });
     }
     return plans;
 }

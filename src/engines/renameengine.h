@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/audioscan.h"
+#include "model/fileidentity.h"
 #include "model/options.h"
 #include "model/planstatus.h"
 
@@ -28,6 +30,7 @@ struct Plan {
     QString url; // the file as it is now
     QString newName; // the complete new file name, extension included, in the same folder
     Status status;
+    FileIdentity identity {}; // the file as the scan saw it; apply renames only a file that still matches
 
     friend bool operator==(const Plan&, const Plan&) = default;
 };
@@ -48,7 +51,11 @@ struct ApplyResult {
 using Progress = std::function<void(int index, int total)>;
 
 // One plan for every file whose song and artist give it a new name, and the count of the rest.
-// Reads only; csv is used only with the exportifyCSV source and may be null.
+// Reads only; csv is used only with the exportifyCSV source and may be null. Each plan carries the
+// identity the scan saw of its file.
+BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
+    const Progress& progress = {});
+// The same for files known by their paths only, each with its identity as it is now.
 BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
     const Progress& progress = {});
 
@@ -58,8 +65,9 @@ QString destination(const Plan& plan);
 // The journal's planned changes for the plans, one per plan in the same order.
 QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans);
 
-// Carries out the plans in order, setting each status; a failure never stops the others. With a
-// journal begun on journalChanges(plans), each outcome is recorded there as it comes.
+// Carries out the plans in order, setting each status; a failure never stops the others. A file
+// that no longer matches its scan identity is left alone and its plan fails. With a journal begun
+// on journalChanges(plans), each outcome is recorded there as it comes.
 ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal = nullptr);
 
 } // namespace RenameEngine

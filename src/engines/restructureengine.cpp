@@ -24,10 +24,37 @@ bool isInPlace(const QString& file, const QString& targetFolder)
     return current == target || TextRules::nfc(current) == TextRules::nfc(target);
 }
 
+// True when a folder on the way from root to root/relativeFolder is a symbolic link. A move
+// through it would land wherever the link points, possibly outside root.
+bool passesThroughLink(const QString& root, const QString& relativeFolder)
+{
+    QString folder = root;
+    for (const QString& component : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
+        folder = Paths::appending(folder, component);
+        const std::optional<FileServices::ItemInfo> info = FileServices::itemInfo(folder);
+        if (!info)
+            return false; // missing from here on: made as real folders
+        if (info->isSymLink)
+            return true;
+    }
+    return false;
+}
+
+QString linkedTargetFolder()
+{
+    return QStringLiteral("the target folder is a symbolic link");
+}
+
 } // namespace
 
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
     FolderStructure structure, const Progress& progress)
+{
+    return buildPlans(root, audioFilesAt(files), source, csv, structure, progress);
+}
+
+BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, MetadataSource source,
+    const ExportifyCSV* csv, FolderStructure structure, const Progress& progress)
 {
     BuildResult result;
     // Destinations compare in lower case as whole paths, so target folders that differ only in
@@ -38,7 +65,7 @@ BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSo
     for (int i = 0; i < total; ++i) {
         if (progress)
             progress(i + 1, total);
-        const QString& file = files.at(i);
+        const QString& file = files.at(i).path;
         const TrackInfo track = trackInfoFor(file, source, csv);
         const std::optional<QStringList> components = folderComponents(track, structure, volume);
         if (!components) {
@@ -55,19 +82,20 @@ BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSo
         const QString name
             = claims.claim(targetFolder, Paths::lastComponent(Paths::deletingExtension(file)), Paths::extension(file));
         const QString destination = Paths::appending(targetFolder, name);
-        result.plans.append(
-            Plan { QUuid::createUuid(), file, components->join(u'/'), destination, Plan::Status::pending() });
+        result.plans.append(Plan { QUuid::createUuid(), file, components->join(u'/'), destination,
+            Plan::Status::pending(), files.at(i).identity });
     }
     return result;
 }
 
 QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
 {
+    // Apply moves a file only while it still has its plan's identity, so that is the identity the
+    // file has before the change.
     QList<BatchJournal::Change> changes;
     changes.reserve(plans.size());
     for (const Plan& plan : plans) {
-        changes.append({ BatchJournal::Change::Kind::move, plan.url, plan.destination,
-            FileServices::identityOf(plan.url).value_or(FileIdentity {}) });
+        changes.append({ BatchJournal::Change::Kind::move, plan.url, plan.destination, plan.identity });
     }
     return changes;
 }
@@ -77,12 +105,26 @@ ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer*
     ApplyResult result;
     for (qsizetype i = 0; i < plans.size(); ++i) {
         Plan& plan = plans[i];
+        QString refusal;
         QStringList createdFolders;
-        const FileServices::Outcome created
-            = FileServices::createFolder(Paths::parent(plan.destination), journal ? &createdFolders : nullptr);
+        if (!FileServices::unchangedSince(plan.url, plan.identity))
+            refusal = FileServices::changedSinceScan();
+        else if (passesThroughLink(root, plan.relativeFolder))
+            refusal = linkedTargetFolder();
+        else if (const FileServices::Outcome created
+                 = FileServices::createFolder(Paths::parent(plan.destination), journal ? &createdFolders : nullptr);
+                 !created.ok())
+            refusal = created.error;
         for (const QString& folder : std::as_const(createdFolders))
             journal->recordCreatedFolder(folder);
-        const FileServices::Outcome moved = created.ok() ? FileServices::moveItem(plan.url, plan.destination) : created;
+        if (!refusal.isEmpty()) {
+            plan.status = Plan::Status::failed(refusal);
+            ++result.failedCount;
+            if (journal)
+                journal->recordOutcome(int(i), { false, refusal });
+            continue;
+        }
+        const FileServices::Outcome moved = FileServices::moveItem(plan.url, plan.destination);
         if (moved.ok()) {
             plan.status = Plan::Status::done();
             ++result.movedCount;

@@ -122,6 +122,23 @@ protected:
     // Empties the tool's plans.
     virtual void clearPlans() = 0;
 
+    // What a scan started from. Its results are stored only when no later scan has started and
+    // the folder and the song data options are still these when it ends.
+    struct ScanStart {
+        quint64 serial = 0;
+        QString folder;
+        MetadataSource source = MetadataSource::fileMetadata;
+        std::optional<ExportifyCSV> csv;
+    };
+    // Records the start of a scan with the current folder and options.
+    ScanStart startScan();
+    // Called when the scan ends, with whether the tool's own option is unchanged; true when its
+    // results are to be stored. A scan whose folder or options changed meanwhile ends here
+    // without results; one that a later scan replaced leaves the fields to that one.
+    bool endScan(const ScanStart& start, bool ownOptionUnchanged);
+    // The folder whose scan gave the current plans: confirmations act on it only.
+    QString scannedFolder() const { return m_scannedFolder; }
+
 private:
     void finishCsvLoad(std::optional<ExportifyCSV> loaded);
 
@@ -141,4 +158,6 @@ private:
     ResultStyle m_resultStyle = ResultStyle::success;
     QStringList m_failures;
     QString m_lastBatch;
+    quint64 m_scanSerial = 0;
+    QString m_scannedFolder;
 };

@@ -42,21 +42,24 @@ void RestructureViewModel::scan()
     setIsScanning(true);
     setProgressText(ScanTexts::scanning());
 
-    // The scan works with the options as they are now, whatever the user changes meanwhile.
-    const QString root = folder();
-    const MetadataSource from = source();
+    // The scan works with the options as they are now; when they change meanwhile, its results
+    // are dropped.
+    const ScanStart start = startScan();
+    const QString root = start.folder;
+    const MetadataSource from = start.source;
     const FolderStructure structure = m_structure;
-    const std::optional<ExportifyCSV> table = csv();
+    const std::optional<ExportifyCSV> table = start.csv;
 
     BackgroundScan::Steps<RestructureEngine::BuildResult> steps;
     steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
     steps.plan
         = [root, from, structure, table](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
-              return RestructureEngine::buildPlans(
-                  root, pathsOf(files), from, table ? &*table : nullptr, structure, progress);
+              return RestructureEngine::buildPlans(root, files, from, table ? &*table : nullptr, structure, progress);
           };
     steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
-    steps.finished = [this](RestructureEngine::BuildResult result) {
+    steps.finished = [this, start, structure](RestructureEngine::BuildResult result) {
+        if (!endScan(start, m_structure == structure))
+            return;
         setPlans(result.plans);
         setSelectedIDs(PlanSelection::idsOf(result.plans));
         setSkipped(result.skipped);
@@ -68,7 +71,7 @@ void RestructureViewModel::scan()
 
 void RestructureViewModel::applySelected()
 {
-    if (folder().isEmpty())
+    if (folder().isEmpty() || scannedFolder().isEmpty())
         return;
     QList<RestructureEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
@@ -77,9 +80,9 @@ void RestructureViewModel::applySelected()
     // The journal is written before the first file moves; without it the batch still runs but
     // cannot be undone.
     BatchJournal::Writer journal = BatchJournal::Writer::begin(
-        QStringLiteral("restructure"), folder(), RestructureEngine::journalChanges(chosen));
+        QStringLiteral("restructure"), scannedFolder(), RestructureEngine::journalChanges(chosen));
     const RestructureEngine::ApplyResult counts
-        = RestructureEngine::apply(chosen, folder(), journal.isValid() ? &journal : nullptr);
+        = RestructureEngine::apply(chosen, scannedFolder(), journal.isValid() ? &journal : nullptr);
     journal.finish();
     setLastBatch(journal.isValid() && counts.movedCount + counts.removedCount > 0 ? journal.id() : QString());
 

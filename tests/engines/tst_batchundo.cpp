@@ -1,6 +1,7 @@
 #include "engines/batchundo.h"
 #include "engines/renameengine.h"
 #include "model/batchjournal.h"
+#include "model/fileservices.h"
 #include "support/testtree.h"
 
 #include <QDir>
@@ -153,8 +154,9 @@ void TestBatchUndo::historyNewestFirst()
     RenameEngine::apply(plans, &first);
     first.finish();
     QTest::qWait(2); // journal ids carry the time to the millisecond
-    QList<RenameEngine::Plan> back { { QUuid::createUuid(), RenameEngine::destination(plans.first()), names.first(),
-        {} } };
+    const QString renamed = RenameEngine::destination(plans.first());
+    QList<RenameEngine::Plan> back { { QUuid::createUuid(), renamed, names.first(), {},
+        FileServices::identityOf(renamed).value_or(FileIdentity {}) } };
     BatchJournal::Writer second
         = BatchJournal::Writer::beginIn(journals.path(), u"rename"_s, dir.path(), RenameEngine::journalChanges(back));
     RenameEngine::apply(back, &second);
