@@ -20,7 +20,7 @@ endfunction()
 
 # tessarin_tests(<layer library> [LIBS extra...])
 # Every tst_*.cpp in the calling folder becomes one Qt Test executable registered with CTest.
-# Tests get a private HOME and XDG_DATA_HOME so nothing touches the real home folder or Trash.
+# Tests get a private HOME and XDG_* folders so nothing touches the real home folder, Trash or journal.
 function(tessarin_tests library)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -32,6 +32,7 @@ function(tessarin_tests library)
     set(home ${CMAKE_CURRENT_BINARY_DIR}/home-${name})
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env
              HOME=${home} XDG_DATA_HOME=${home}/.local/share XDG_CONFIG_HOME=${home}/.config
+             XDG_STATE_HOME=${home}/.local/state
              XDG_CACHE_HOME=${home}/.cache XDG_RUNTIME_DIR=${home}/run QT_QPA_PLATFORM=offscreen
              TESSARIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures
              ${CMAKE_COMMAND} -DHOME=${home} -DEXE=$<TARGET_FILE:${name}> -P ${PROJECT_SOURCE_DIR}/cmake/RunTest.cmake)

@@ -67,6 +67,6 @@ PY
 
 mkdir -p docs/screenshots "$scratch/home"
 # A private home, so that the Trash of the duplicates flow is the scratch folder's.
-HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" XDG_CONFIG_HOME="$scratch/home/.config" \
+HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" XDG_STATE_HOME="$scratch/home/.local/state" XDG_CONFIG_HOME="$scratch/home/.config" \
   xvfb-run -a -s "-screen 0 1400x1100x24" "$build/tests/realwindow/tessarin_realwindow" "$library" docs/screenshots
 ls -l docs/screenshots

@@ -2,6 +2,7 @@
 
 #include "engines/nameclaims.h"
 #include "engines/tracksource.h"
+#include "model/batchjournal.h"
 #include "model/fileservices.h"
 #include "model/namecomposer.h"
 #include "model/paths.h"
@@ -73,10 +74,23 @@ QString destination(const Plan& plan)
     return Paths::appending(Paths::parent(plan.url), plan.newName);
 }
 
-ApplyResult apply(QList<Plan>& plans)
+QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
+{
+    // Apply moves a file only while it still has its plan's identity, so that is the identity the
+    // file has before the change.
+    QList<BatchJournal::Change> changes;
+    changes.reserve(plans.size());
+    for (const Plan& plan : plans) {
+        changes.append({ BatchJournal::Change::Kind::move, plan.url, destination(plan), plan.identity });
+    }
+    return changes;
+}
+
+ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal)
 {
     ApplyResult result;
-    for (Plan& plan : plans) {
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        Plan& plan = plans[i];
         const FileServices::Outcome outcome = FileServices::unchangedSince(plan.url, plan.identity)
             ? FileServices::moveItem(plan.url, destination(plan))
             : FileServices::Outcome::failure(FileServices::changedSinceScan());
@@ -87,6 +101,8 @@ ApplyResult apply(QList<Plan>& plans)
             plan.status = Plan::Status::failed(outcome.error);
             ++result.failed;
         }
+        if (journal)
+            journal->recordOutcome(int(i), { outcome.ok(), outcome.error });
     }
     return result;
 }

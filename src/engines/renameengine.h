@@ -14,6 +14,10 @@
 #include <functional>
 
 class ExportifyCSV;
+namespace BatchJournal {
+class Writer;
+struct Change;
+} // namespace BatchJournal
 
 // Renames audio files inside their own folders to "Songname - Artist" or "Artist - Songname".
 // Paths are absolute file-system paths.
@@ -60,9 +64,13 @@ BuildResult buildPlans(const QStringList& files, MetadataSource source, const Ex
 // The path a plan renames its file to.
 QString destination(const Plan& plan);
 
+// The journal's planned changes for the plans, one per plan in the same order.
+QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans);
+
 // Carries out the plans in order, setting each status; a failure never stops the others. A file
-// that no longer matches its scan identity is left alone and its plan fails.
-ApplyResult apply(QList<Plan>& plans);
+// that no longer matches its scan identity is left alone and its plan fails. With a journal begun
+// on journalChanges(plans), each outcome is recorded there as it comes.
+ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal = nullptr);
 
 } // namespace RenameEngine
 

@@ -2,6 +2,7 @@
 
 #include "engines/nameclaims.h"
 #include "engines/tracksource.h"
+#include "model/batchjournal.h"
 #include "model/fileservices.h"
 #include "model/namecomposer.h"
 #include "model/paths.h"
@@ -89,21 +90,40 @@ BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, Metad
     return result;
 }
 
-ApplyResult apply(QList<Plan>& plans, const QString& root)
+QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
+{
+    // Apply moves a file only while it still has its plan's identity, so that is the identity the
+    // file has before the change.
+    QList<BatchJournal::Change> changes;
+    changes.reserve(plans.size());
+    for (const Plan& plan : plans) {
+        changes.append({ BatchJournal::Change::Kind::move, plan.url, plan.destination, plan.identity });
+    }
+    return changes;
+}
+
+ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal)
 {
     ApplyResult result;
-    for (Plan& plan : plans) {
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        Plan& plan = plans[i];
         QString refusal;
+        QStringList createdFolders;
         if (!FileServices::unchangedSince(plan.url, plan.identity))
             refusal = FileServices::changedSinceScan();
         else if (passesThroughLink(root, plan.relativeFolder))
             refusal = linkedTargetFolder();
-        else if (const FileServices::Outcome created = FileServices::createFolder(Paths::parent(plan.destination));
+        else if (const FileServices::Outcome created
+                 = FileServices::createFolder(Paths::parent(plan.destination), journal ? &createdFolders : nullptr);
                  !created.ok())
             refusal = created.error;
+        for (const QString& folder : std::as_const(createdFolders))
+            journal->recordCreatedFolder(folder);
         if (!refusal.isEmpty()) {
             plan.status = Plan::Status::failed(refusal);
             ++result.failedCount;
+            if (journal)
+                journal->recordOutcome(int(i), { false, refusal });
             continue;
         }
         const FileServices::Outcome moved = FileServices::moveItem(plan.url, plan.destination);
@@ -114,12 +134,17 @@ ApplyResult apply(QList<Plan>& plans, const QString& root)
             plan.status = Plan::Status::failed(moved.error);
             ++result.failedCount;
         }
+        if (journal)
+            journal->recordOutcome(int(i), { moved.ok(), moved.error });
     }
-    result.removedCount = removeEmptyFolders(root);
+    QStringList removed;
+    result.removedCount = removeEmptyFolders(root, journal ? &removed : nullptr);
+    for (const QString& folder : std::as_const(removed))
+        journal->recordRemovedFolder(folder);
     return result;
 }
 
-int removeEmptyFolders(const QString& root)
+int removeEmptyFolders(const QString& root, QStringList* removedFolders)
 {
     QStringList folders;
     // Hidden folders are never entered nor removed: they belong to other tools (".git", a sync
@@ -146,8 +171,11 @@ int removeEmptyFolders(const QString& root)
             continue;
         for (const QString& name : *entries)
             (void)FileServices::removeItem(Paths::appending(folder, name));
-        if (FileServices::removeItem(folder).ok())
+        if (FileServices::removeItem(folder).ok()) {
             ++removed;
+            if (removedFolders)
+                removedFolders->append(folder);
+        }
     }
     return removed;
 }

@@ -14,6 +14,10 @@
 #include <functional>
 
 class ExportifyCSV;
+namespace BatchJournal {
+class Writer;
+struct Change;
+} // namespace BatchJournal
 
 // Moves audio files into a folder layout under a root folder (Artist, Artist → Album, BPM or
 // Year), then removes the folders left empty. Paths are absolute file-system paths.
@@ -59,14 +63,20 @@ BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, Metad
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
     FolderStructure structure, const Progress& progress = {}, const StopToken& stop = {});
 
+// The journal's planned changes for the plans, one per plan in the same order.
+QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans);
+
 // Carries out the plans in order, setting each status, then removes the empty folders under root.
 // A file that no longer matches its scan identity stays, and a target folder path that passes
-// through a symbolic link below root is never used: those plans fail.
-ApplyResult apply(QList<Plan>& plans, const QString& root);
+// through a symbolic link below root is never used: those plans fail. With a journal begun on
+// journalChanges(plans), each outcome, each folder created and each folder removed is recorded
+// there as it comes.
+ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal = nullptr);
 
-// The number of folders under root removed because they held nothing but ".DS_Store" files.
-// Hidden folders are never entered nor removed.
-int removeEmptyFolders(const QString& root);
+// The number of folders under root removed because they held nothing but ".DS_Store" files;
+// each one removed is appended to removed, deepest first. Hidden folders are never entered nor
+// removed.
+int removeEmptyFolders(const QString& root, QStringList* removed = nullptr);
 
 } // namespace RestructureEngine
 

@@ -13,5 +13,12 @@ struct FileIdentity {
     // True when both name the same file on the same device, whatever its content.
     bool sameFile(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
 
+    // True when this, read after a move, is still the file that had the identity before: a move
+    // on one device keeps the whole identity; a copy to another device keeps size and modification time.
+    bool movedFrom(const FileIdentity& before) const
+    {
+        return size == before.size && modifiedNs == before.modifiedNs && (sameFile(before) || device != before.device);
+    }
+
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };

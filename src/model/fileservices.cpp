@@ -173,7 +173,7 @@ std::optional<QStringList> listFolder(const QString& folder, QString* error)
     }
 }
 
-Outcome createFolder(const QString& path)
+Outcome createFolder(const QString& path, QStringList* created)
 {
     const SystemCalls& sys = systemCalls();
     const QString target = Paths::standardized(path);
@@ -185,8 +185,11 @@ Outcome createFolder(const QString& path)
     for (const QString& part : target.split(u'/', Qt::SkipEmptyParts)) {
         prefix = prefix.isEmpty() ? part : Paths::appending(prefix, part);
         // 0777 less the umask, as every program's new folders.
-        if (sys.mkdir(encoded(prefix).constData(), 0777) == 0)
+        if (sys.mkdir(encoded(prefix).constData(), 0777) == 0) {
+            if (created)
+                created->append(prefix);
             continue;
+        }
         const int error = errno;
         if (error != EEXIST)
             return Outcome::failure(errorText(error));

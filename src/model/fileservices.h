@@ -63,8 +63,9 @@ bool walk(const QString& folder, const WalkOptions& options,
 // The names of a folder's direct contents, hidden ones included; no value with *error set on failure.
 std::optional<QStringList> listFolder(const QString& folder, QString* error = nullptr);
 
-// Creates the folder and any missing parents; success when it already exists as a folder.
-Outcome createFolder(const QString& path);
+// Creates the folder and any missing parents; success when it already exists as a folder. The
+// folders made here are appended to created, parents first.
+Outcome createFolder(const QString& path, QStringList* created = nullptr);
 
 // Moves an item atomically; fails, never replaces, when something exists at the destination.
 // Works across file systems (copy, then remove the source) and for a change of letter case only.

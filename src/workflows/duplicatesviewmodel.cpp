@@ -1,10 +1,13 @@
 #include "workflows/duplicatesviewmodel.h"
 
+#include "model/batchjournal.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
 #include "workflows/backgroundscan.h"
+#include "workflows/undoreport.h"
 #include "workflows/wording.h"
 
+#include <QDateTime>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -137,6 +140,7 @@ void DuplicatesViewModel::reset()
     setScanned(false);
     setResultMessage({});
     setFailures({});
+    setLastBatch({});
 }
 
 void DuplicatesViewModel::scan()
@@ -225,21 +229,41 @@ void DuplicatesViewModel::trashSelected()
     if (targets.isEmpty())
         return;
 
+    // The journal is written before the first copy moves; without it the batch still runs but
+    // cannot be undone.
+    QList<BatchJournal::Change> changes;
+    for (const auto& [group, copy] : std::as_const(targets)) {
+        changes.append({ BatchJournal::Change::Kind::trash, group->duplicates.at(copy), {},
+            group->duplicateIdentities.value(copy) });
+    }
+    BatchJournal::Writer journal = BatchJournal::Writer::begin(u"duplicates"_s, m_folder, changes);
+
     // A copy goes only while it and its kept copy are still the files the scan compared, checked
     // right before each move, so that a keeper deleted, replaced or rewritten since the scan never
     // takes its last copy with it.
     int moved = 0;
     QStringList failures;
-    for (const auto& [group, copy] : std::as_const(targets)) {
+    for (int i = 0; i < targets.size(); ++i) {
+        const auto& [group, copy] = targets.at(i);
         const QString& path = group->duplicates.at(copy);
         if (const QString reason = reasonToKeep(*group, copy); !reason.isEmpty()) {
             failures.append(failureLine(path, reason));
+            journal.recordOutcome(i, { false, failures.last() });
             continue;
         }
+        // The Trash records the deletion time; the clock around the move finds it again.
+        BatchJournal::Outcome outcome;
+        outcome.trashedAfterMs = QDateTime::currentMSecsSinceEpoch();
         const DuplicateFinder::TrashResult result = DuplicateFinder::trash({ path });
+        outcome.trashedBeforeMs = QDateTime::currentMSecsSinceEpoch();
+        outcome.done = result.count > 0;
+        outcome.error = result.failures.value(0);
+        journal.recordOutcome(i, outcome);
         moved += result.count;
         failures += result.failures;
     }
+    journal.finish();
+    setLastBatch(journal.isValid() && moved > 0 ? journal.id() : QString());
 
     setFailures(failures);
     if (!failures.isEmpty()) {
@@ -253,4 +277,21 @@ void DuplicatesViewModel::trashSelected()
     }
     setGroups({});
     setScanned(false);
+}
+
+void DuplicatesViewModel::setLastBatch(const QString& id)
+{
+    m_lastBatch = id;
+    emit canUndoChanged();
+}
+
+void DuplicatesViewModel::undoLast()
+{
+    if (!canUndo())
+        return;
+    const UndoReport report = UndoReport::undo(m_lastBatch);
+    setLastBatch({});
+    setFailures(report.failures);
+    setResultStyle(report.style);
+    setResultMessage(report.message);
 }

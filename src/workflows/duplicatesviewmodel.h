@@ -27,6 +27,7 @@ class DuplicatesViewModel : public QObject {
     Q_PROPERTY(QString resultMessage READ resultMessage WRITE setResultMessage NOTIFY resultMessageChanged)
     Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
     Q_PROPERTY(QStringList failures READ failures WRITE setFailures NOTIFY failuresChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
 
 public:
     explicit DuplicatesViewModel(QObject* parent = nullptr);
@@ -76,6 +77,12 @@ public:
     // Moves the included copies to the Trash and words the result; does nothing when none is included.
     Q_INVOKABLE void trashSelected();
 
+    // Whether the last confirmed batch can be taken back.
+    bool canUndo() const { return !m_lastBatch.isEmpty(); }
+    // Brings the copies of the last confirmed batch back from the Trash and sets the result banner
+    // and failures.
+    Q_INVOKABLE void undoLast();
+
 signals:
     void folderChanged();
     void isScanningChanged();
@@ -88,6 +95,7 @@ signals:
     void resultMessageChanged();
     void resultStyleChanged();
     void failuresChanged();
+    void canUndoChanged();
 
 private:
     // What a scan replaces, as it was when the scan started.
@@ -104,6 +112,7 @@ private:
 
     QSet<QString> allDuplicatePaths() const;
     void restore(const Outcome& outcome);
+    void setLastBatch(const QString& id);
 
     QString m_folder;
     bool m_isScanning = false;
@@ -118,4 +127,5 @@ private:
     QStringList m_failures;
     BackgroundScan::Runner m_scan;
     Outcome m_beforeScan;
+    QString m_lastBatch;
 };

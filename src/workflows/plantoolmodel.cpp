@@ -1,5 +1,7 @@
 #include "workflows/plantoolmodel.h"
 
+#include "workflows/undoreport.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
@@ -132,6 +134,7 @@ void PlanToolModel::reset()
     setSkipped(0);
     setScanned(false);
     setResultMessage({});
+    setLastBatch({});
 }
 
 void PlanToolModel::stop()
@@ -189,4 +192,22 @@ void PlanToolModel::setFailures(const QStringList& failures)
 {
     m_failures = failures;
     emit failuresChanged();
+}
+
+void PlanToolModel::setLastBatch(const QString& id)
+{
+    m_lastBatch = id;
+    emit canUndoChanged();
+}
+
+void PlanToolModel::undoLast()
+{
+    if (!canUndo())
+        return;
+    const UndoReport report = UndoReport::undo(m_lastBatch);
+    setLastBatch({});
+    clearPlans();
+    setFailures(report.failures);
+    setResultStyle(report.style);
+    setResultMessage(report.message);
 }

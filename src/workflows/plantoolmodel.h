@@ -37,6 +37,7 @@ class PlanToolModel : public QObject {
     Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
     Q_PROPERTY(QStringList failures READ failures NOTIFY failuresChanged)
     Q_PROPERTY(bool canScan READ canScan NOTIFY canScanChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
 
 public:
     // The folder to work on, subfolders included.
@@ -104,6 +105,10 @@ public:
     // Stops the running scan: it stores nothing, and every field it changed is as before it
     // started. Does nothing when no scan runs.
     Q_INVOKABLE void stop();
+    // Whether the last confirmed batch can be taken back.
+    bool canUndo() const { return !m_lastBatch.isEmpty(); }
+    // Takes back the last confirmed batch and sets the result banner and failures.
+    Q_INVOKABLE void undoLast();
 
 signals:
     void folderChanged();
@@ -123,11 +128,14 @@ signals:
     void resultStyleChanged();
     void failuresChanged();
     void canScanChanged();
+    void canUndoChanged();
 
 protected:
     explicit PlanToolModel(QObject* parent = nullptr);
 
     void setFailures(const QStringList& failures);
+    // The journal id of the batch that undoLast takes back; empty for none.
+    void setLastBatch(const QString& id);
 
     // Starts a scan of the folder that plans with plan, hands its result to store, and then shows
     // the preview. Both are called only when the scan is not stopped; store is called only when
@@ -195,6 +203,7 @@ private:
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
     QStringList m_failures;
+    QString m_lastBatch;
     quint64 m_scanSerial = 0;
     QString m_scannedFolder;
 };

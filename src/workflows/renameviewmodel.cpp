@@ -1,5 +1,7 @@
 #include "workflows/renameviewmodel.h"
 
+#include "model/batchjournal.h"
+#include "workflows/backgroundscan.h"
 #include "workflows/planselection.h"
 #include "workflows/wording.h"
 
@@ -75,7 +77,13 @@ void RenameViewModel::applySelected()
     if (chosen.isEmpty())
         return;
 
-    const RenameEngine::ApplyResult result = RenameEngine::apply(chosen);
+    // The journal is written before the first file moves; without it the batch still runs but
+    // cannot be undone.
+    BatchJournal::Writer journal
+        = BatchJournal::Writer::begin(u"rename"_s, folder(), RenameEngine::journalChanges(chosen));
+    const RenameEngine::ApplyResult result = RenameEngine::apply(chosen, journal.isValid() ? &journal : nullptr);
+    journal.finish();
+    setLastBatch(journal.isValid() && result.renamed > 0 ? journal.id() : QString());
     setPlans(PlanSelection::failedOnly(chosen));
     setResultStyle(result.failed > 0 ? ResultStyle::warning : ResultStyle::success);
     setResultMessage(resultMessageFor(result.renamed, result.failed));

@@ -1,5 +1,7 @@
 #include "workflows/restructureviewmodel.h"
 
+#include "model/batchjournal.h"
+#include "workflows/backgroundscan.h"
 #include "workflows/planselection.h"
 #include "workflows/wording.h"
 
@@ -67,7 +69,14 @@ void RestructureViewModel::applySelected()
     if (chosen.isEmpty())
         return;
 
-    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(chosen, scannedFolder());
+    // The journal is written before the first file moves; without it the batch still runs but
+    // cannot be undone.
+    BatchJournal::Writer journal = BatchJournal::Writer::begin(
+        QStringLiteral("restructure"), scannedFolder(), RestructureEngine::journalChanges(chosen));
+    const RestructureEngine::ApplyResult counts
+        = RestructureEngine::apply(chosen, scannedFolder(), journal.isValid() ? &journal : nullptr);
+    journal.finish();
+    setLastBatch(journal.isValid() && counts.movedCount + counts.removedCount > 0 ? journal.id() : QString());
 
     setPlans(PlanSelection::failedOnly(chosen));
     setResultMessage(resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount));

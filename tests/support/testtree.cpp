@@ -97,6 +97,24 @@ QMap<QByteArray, int> contentCounts(const QString& root)
     return counts;
 }
 
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> items;
+    QDirIterator it(
+        root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        if (it.fileInfo().isDir() && !it.fileInfo().isSymLink()) {
+            items.insert(relative + u'/', {});
+            continue;
+        }
+        QFile file(path);
+        items.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return items;
+}
+
 void change(const QString& path, Change how)
 {
     QFile file(path);

@@ -40,4 +40,8 @@ void addChangeRows();
 // How many files below root hold each content (a multiset of file contents).
 QMap<QByteArray, int> contentCounts(const QString& root);
 
+// Every item below root by its path relative to root: a file with its bytes, a folder (empty
+// ones included) with a trailing "/" and no bytes. Hidden items included.
+QMap<QString, QByteArray> snapshot(const QString& root);
+
 } // namespace TestTree

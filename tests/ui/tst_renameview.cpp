@@ -8,6 +8,7 @@
 #include "ui/components/scanprogressview.h"
 #include "ui/components/selectallbar.h"
 #include "ui/components/stepcard.h"
+#include "ui/folderopener.h"
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/planreviewpanel.h"
 #include "ui/pages/renameview.h"
@@ -35,6 +36,7 @@ private slots:
     void everyFileSkippedLeavesNoButton();
     void confirmRenamesAndReports();
     void confirmListsFailures();
+    void bannerOffersUndoAndShowInFiles();
     void changesClearThePreview_data();
     void changesClearThePreview();
     void sameSourceAgainKeepsThePreview();
@@ -240,6 +242,31 @@ void TestRenameView::confirmListsFailures()
     QVERIFY(!shown(review->banner(), m_page));
     QVERIFY(!shown(review->failureList(), m_page));
     QTRY_VERIFY_WITH_TIMEOUT(m_page->model()->scanned(), 20000);
+}
+
+void TestRenameView::bannerOffersUndoAndShowInFiles()
+{
+    QStringList opened;
+    FolderOpener::setOpener([&opened](const QString& folder) { opened.append(folder); });
+    pickAndScan();
+    PlanReviewPanel* review = m_page->review();
+    QVERIFY(!shown(review->banner()->undoButton(), m_page));
+    click(review->confirmButton());
+    QVERIFY(shown(review->banner()->undoButton(), m_page));
+    QVERIFY(shown(review->banner()->showInFilesButton(), m_page));
+
+    click(review->banner()->showInFilesButton());
+    QCOMPARE(opened, QStringList { m_root });
+
+    click(review->banner()->undoButton());
+    FolderOpener::setOpener({});
+    QCOMPARE(m_page->model()->resultMessage(), QStringLiteral("Undid 2 changes."));
+    QVERIFY(shown(review->banner(), m_page));
+    QVERIFY(!shown(review->banner()->undoButton(), m_page));
+    QVERIFY(shown(review->banner()->showInFilesButton(), m_page));
+    QVERIFY(QFile::exists(m_root + QStringLiteral("/a/one.mp3")));
+    QVERIFY(QFile::exists(m_root + QStringLiteral("/b/two.flac")));
+    QVERIFY(!QFile::exists(m_root + QStringLiteral("/a/Tagged Title - Tagged Artist.mp3")));
 }
 
 void TestRenameView::changesClearThePreview_data()

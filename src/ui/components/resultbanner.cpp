@@ -3,6 +3,7 @@
 #include "ui/components/symbollabel.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/styledbutton.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -12,10 +13,25 @@ ResultBanner::ResultBanner(const QString& message, Style style, QWidget* parent)
     , m_style(style)
 {
     m_content = new SymbolLabel(iconName(style), message, Fonts::system(13, QFont::DemiBold), color(style), this);
+    m_undo = new StyledButton(QStringLiteral("Undo"), GhostButtonStyle {}, this);
+    m_showInFiles = new StyledButton(QStringLiteral("Show in Files"), GhostButtonStyle {}, this);
+    connect(m_undo, &StyledButton::clicked, this, &ResultBanner::undoRequested);
+    connect(m_showInFiles, &StyledButton::clicked, this, &ResultBanner::showInFilesRequested);
+    m_undo->hide();
+    m_showInFiles->hide();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(m_content);
+    layout->setSpacing(8);
+    layout->addWidget(m_content, 1);
+    layout->addWidget(m_undo, 0, Qt::AlignVCenter);
+    layout->addWidget(m_showInFiles, 0, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void ResultBanner::setActions(bool undo, bool showInFiles)
+{
+    m_undo->setVisible(undo);
+    m_showInFiles->setVisible(showInFiles);
 }
 
 void ResultBanner::setMessage(const QString& message)

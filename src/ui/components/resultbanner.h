@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QWidget>
 
+class StyledButton;
 class SymbolLabel;
 
-// A result message with the icon and colour of its style, on a tinted rounded rectangle.
+// A result message with the icon and colour of its style, on a tinted rounded rectangle, and on
+// its right the actions "Undo" and "Show in Files" where the page offers them.
 class ResultBanner : public QWidget {
     Q_OBJECT
 
@@ -18,6 +20,8 @@ public:
 
     void setMessage(const QString& message);
     void setBannerStyle(Style style);
+    // Shows or hides the two actions.
+    void setActions(bool undo, bool showInFiles);
     Style style() const { return m_style; }
 
     // The symbol that stands for the style.
@@ -26,6 +30,12 @@ public:
     static QColor color(Style style);
 
     SymbolLabel* content() const { return m_content; }
+    StyledButton* undoButton() const { return m_undo; }
+    StyledButton* showInFilesButton() const { return m_showInFiles; }
+
+signals:
+    void undoRequested();
+    void showInFilesRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,4 +43,6 @@ protected:
 private:
     Style m_style;
     SymbolLabel* m_content;
+    StyledButton* m_undo;
+    StyledButton* m_showInFiles;
 };

@@ -7,6 +7,7 @@
 #include "ui/components/scanprogressview.h"
 #include "ui/components/selectallbar.h"
 #include "ui/components/stepcard.h"
+#include "ui/folderopener.h"
 #include "ui/fonts.h"
 #include "ui/pages/focusguard.h"
 #include "ui/pages/grouplistmodel.h"
@@ -101,6 +102,10 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     m_reviewStep->addContent(m_failures);
     addContent(m_reviewStep);
 
+    // After a confirmation hides the review, the focus moves on to the search button rather than
+    // to the banner's Undo, where a second key press would take the batch back.
+    setTabOrder(m_cancel, m_findButton);
+
     // The user's requests go to the model.
     connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
         model->setFolder(folder);
@@ -116,6 +121,8 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     });
     connect(m_confirm, &StyledButton::clicked, model, &DuplicatesViewModel::trashSelected);
     connect(m_cancel, &StyledButton::clicked, model, &DuplicatesViewModel::reset);
+    connect(m_banner, &ResultBanner::undoRequested, model, &DuplicatesViewModel::undoLast);
+    connect(m_banner, &ResultBanner::showInFilesRequested, model, [model] { FolderOpener::open(model->folder()); });
 
     // The page redraws from the model.
     connect(model, &DuplicatesViewModel::groupsChanged, this, &DuplicatesView::redrawGroups);
@@ -135,7 +142,7 @@ DuplicatesView::DuplicatesView(QWidget* parent)
              &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::groupsChanged,
              &DuplicatesViewModel::selectedPathsChanged, &DuplicatesViewModel::scannedChanged,
              &DuplicatesViewModel::resultMessageChanged, &DuplicatesViewModel::resultStyleChanged,
-             &DuplicatesViewModel::failuresChanged })
+             &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged })
         connect(model, signal, this, &DuplicatesView::redraw);
     redrawGroups();
     redrawSelection();
@@ -188,6 +195,7 @@ void DuplicatesView::redraw()
 
     m_banner->setVisible(!message.isEmpty());
     m_banner->setMessage(message);
+    m_banner->setActions(m_model->canUndo(), true);
     m_banner->setBannerStyle(m_model->resultStyle());
     m_failures->setLines(m_model->failures());
     focus.handOver({ m_list, m_confirm });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/paths.h"
+#include "ui/components/resultbanner.h"
+#include "ui/folderopener.h"
 #include "ui/pages/planreviewpanel.h"
 
 #include <QObject>
@@ -24,6 +26,7 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         state.skipped = model->skipped();
         state.resultMessage = model->resultMessage();
         state.resultStyle = model->resultStyle();
+        state.canUndo = model->canUndo();
         panel->showState(state);
     };
     const auto redrawPlans = [panel, model, target] {
@@ -55,9 +58,9 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         if (model->scanned())
             panel->revealPreview();
     });
-    for (const auto signal :
-        { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged, &Model::selectedIDsChanged,
-            &Model::skippedChanged, &Model::resultMessageChanged, &Model::resultStyleChanged, &Model::canScanChanged })
+    for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
+             &Model::selectedIDsChanged, &Model::skippedChanged, &Model::resultMessageChanged,
+             &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged })
         QObject::connect(model, signal, panel, redraw);
 
     QObject::connect(panel, &PlanReviewPanel::scanRequested, model, &Model::scan);
@@ -67,6 +70,9 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
     QObject::connect(panel, &PlanReviewPanel::checkAllRequested, model, &Model::selectAll);
     QObject::connect(
         panel, &PlanReviewPanel::uncheckAllRequested, model, [model] { model->setSelectedIDs(QSet<QUuid>()); });
+    QObject::connect(panel->banner(), &ResultBanner::undoRequested, model, &Model::undoLast);
+    QObject::connect(
+        panel->banner(), &ResultBanner::showInFilesRequested, model, [model] { FolderOpener::open(model->folder()); });
 
     redrawPlans();
     redrawFailures();

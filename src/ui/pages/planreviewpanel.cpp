@@ -97,6 +97,9 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     layout->addWidget(m_failures);
 
     setTabOrder(m_selectAll, m_list);
+    // After a confirmation hides the preview, the focus moves on to the scan button rather than
+    // to the banner's Undo, where a second key press would take the batch back.
+    setTabOrder(m_cancel, m_scanButton);
     showState({});
 }
 
@@ -106,8 +109,8 @@ void PlanReviewPanel::showState(const State& state)
     const bool preview = !state.isScanning && state.scanned;
     m_progress->setVisible(state.isScanning);
     m_progress->setText(state.progressText);
-    m_preview->setVisible(preview);
     m_scanButton->setVisible(!state.isScanning && !state.scanned);
+    m_preview->setVisible(preview);
     setButtonAvailable(m_scanButton, state.canScan);
 
     m_countPill->setCount(state.planCount);
@@ -122,6 +125,8 @@ void PlanReviewPanel::showState(const State& state)
     m_banner->setVisible(!state.resultMessage.isEmpty());
     m_banner->setMessage(state.resultMessage);
     m_banner->setBannerStyle(state.resultStyle);
+    // The actions belong to the result, once the preview is gone.
+    m_banner->setActions(state.canUndo && !preview, !preview);
     focus.handOver({ m_list, m_confirm });
 }
 

@@ -43,6 +43,7 @@ public:
         int skipped = 0;
         QString resultMessage; // empty: no banner
         ResultStyle resultStyle = ResultStyle::success;
+        bool canUndo = false; // the banner offers Undo
     };
 
     PlanReviewPanel(const PlanReviewWording& wording, const PlanRowLook& look, QWidget* parent = nullptr);

@@ -1,0 +1,477 @@
+#include "model/batchjournal.h"
+
+#include "model/fileservices.h"
+#include "model/paths.h"
+#include "model/posixsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace BatchJournal {
+
+using FileServices::Posix::encoded;
+using FileServices::Posix::errorText;
+
+namespace {
+
+constexpr int formatVersion = 1;
+constexpr qint64 flushIntervalMs = 1000;
+constexpr qint64 writeIntervalMs = 100;
+constexpr qsizetype pendingBytes = 4096;
+const QString suffix = u".journal"_s;
+
+// A path as the UTF-8 bytes of a JSON text: the path itself when its bytes are UTF-8, else "~"
+// and the bytes in base64 (a path that is kept is absolute, so it never starts with "~").
+QByteArray pathBytes(const QString& path)
+{
+    const QByteArray bytes = encoded(path);
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!bytes.startsWith('~')) {
+        if (ascii)
+            return bytes;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)utf8.decode(bytes);
+        if (!utf8.hasError())
+            return bytes;
+    }
+    return '~' + bytes.toBase64();
+}
+
+QString pathText(const QString& path)
+{
+    return QString::fromUtf8(pathBytes(path));
+}
+
+QString pathFrom(const QJsonValue& value)
+{
+    const QString text = value.toString();
+    if (!text.startsWith(u'~'))
+        return text;
+    return QFile::decodeName(QByteArray::fromBase64(text.mid(1).toLatin1()));
+}
+
+// An identity as one text, since its numbers do not all fit a JSON number exactly.
+QByteArray identityText(const FileIdentity& identity)
+{
+    return QByteArray::number(identity.device) + ':' + QByteArray::number(identity.inode) + ':'
+        + QByteArray::number(identity.size) + ':' + QByteArray::number(identity.modifiedNs);
+}
+
+FileIdentity identityFrom(const QJsonValue& value)
+{
+    const QStringList parts = value.toString().split(u':');
+    FileIdentity identity;
+    if (parts.size() == 4) {
+        identity.device = parts.at(0).toULongLong();
+        identity.inode = parts.at(1).toULongLong();
+        identity.size = parts.at(2).toLongLong();
+        identity.modifiedNs = parts.at(3).toLongLong();
+    }
+    return identity;
+}
+
+QString timeText(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QDateTime timeFrom(const QJsonValue& value)
+{
+    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return time.isValid() ? time.toUTC() : time;
+}
+
+QByteArray line(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// UTF-8 bytes as a JSON string. Written by hand: the plan of a large batch has one line per file.
+void appendString(QByteArray& out, const QByteArray& utf8)
+{
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (uchar(c) < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[uchar(c) >> 4];
+            out += hex[uchar(c) & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendChangeLine(QByteArray& out, int index, const Change& change)
+{
+    out += "{\"change\":";
+    out += QByteArray::number(index);
+    out += change.kind == Change::Kind::trash ? ",\"kind\":\"trash\",\"from\":" : ",\"kind\":\"move\",\"from\":";
+    appendString(out, pathBytes(change.from));
+    if (change.kind == Change::Kind::move) {
+        out += ",\"to\":";
+        appendString(out, pathBytes(change.to));
+    }
+    out += ",\"identity\":";
+    appendString(out, identityText(change.identity));
+    out += "}\n";
+}
+
+// Writes all bytes; 0 or the errno value.
+int writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
+void syncFolder(const QString& path)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString newId()
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss-zzz"_s);
+    const quint32 token = QRandomGenerator::global()->generate() & 0xffffff;
+    return stamp + u'-' + u"%1"_s.arg(token, 6, 16, QLatin1Char('0'));
+}
+
+// Removes the oldest journals, leaving room for one more within the number kept.
+void prune(const QString& journalFolder)
+{
+    const QStringList all = ids(journalFolder);
+    for (qsizetype i = 0; i + keptBatches - 1 < all.size(); ++i)
+        (void)FileServices::removeItem(pathOf(all.at(i), journalFolder));
+}
+
+void applyRecord(Batch& batch, const QJsonObject& record)
+{
+    if (record.contains(u"change"_s)) {
+        if (record.value(u"change"_s).toInt(-1) != batch.changes.size())
+            return;
+        Change change;
+        change.kind = record.value(u"kind"_s).toString() == u"trash"_s ? Change::Kind::trash : Change::Kind::move;
+        change.from = pathFrom(record.value(u"from"_s));
+        change.to = pathFrom(record.value(u"to"_s));
+        change.identity = identityFrom(record.value(u"identity"_s));
+        if (change.from.isEmpty() || (change.kind == Change::Kind::move && change.to.isEmpty()))
+            return;
+        batch.changes.append(change);
+        batch.outcomes.append(std::nullopt);
+    } else if (record.contains(u"done"_s) || record.contains(u"failed"_s)) {
+        const bool done = record.contains(u"done"_s);
+        const int index = record.value(done ? u"done"_s : u"failed"_s).toInt(-1);
+        if (index < 0 || index >= batch.changes.size())
+            return;
+        Outcome outcome;
+        outcome.done = done;
+        outcome.error = record.value(u"error"_s).toString();
+        const QJsonArray trashed = record.value(u"trashed"_s).toArray();
+        if (trashed.size() == 2) {
+            outcome.trashedAfterMs = trashed.at(0).toString().toLongLong();
+            outcome.trashedBeforeMs = trashed.at(1).toString().toLongLong();
+        }
+        batch.outcomes[index] = outcome;
+    } else if (record.contains(u"created"_s)) {
+        batch.createdFolders.append(pathFrom(record.value(u"created"_s)));
+    } else if (record.contains(u"removed"_s)) {
+        batch.removedFolders.append(pathFrom(record.value(u"removed"_s)));
+    } else if (record.contains(u"end"_s)) {
+        batch.finished = true;
+    } else if (record.contains(u"undone"_s)) {
+        const QDateTime when = timeFrom(record.value(u"undone"_s));
+        if (when.isValid())
+            batch.undoneAt = when;
+    }
+}
+
+} // namespace
+
+int Batch::doneCount() const
+{
+    return int(std::count_if(outcomes.cbegin(), outcomes.cend(), [](const auto& o) { return o && o->done; }));
+}
+
+QString folder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative value is invalid and ignored.
+    if (!state.startsWith(u'/'))
+        state = Paths::appending(QDir::homePath(), u".local/state"_s);
+    return Paths::appending(Paths::appending(state, u"tessarin"_s), u"batches"_s);
+}
+
+QString pathOf(const QString& id, const QString& journalFolder)
+{
+    return Paths::appending(journalFolder, id + suffix);
+}
+
+Writer::~Writer()
+{
+    if (m_fd >= 0) {
+        flush();
+        ::close(m_fd);
+    }
+}
+
+Writer::Writer(Writer&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_id(std::move(other.m_id))
+    , m_path(std::move(other.m_path))
+    , m_pending(std::move(other.m_pending))
+    , m_clock(other.m_clock)
+    , m_lastWriteMs(other.m_lastWriteMs)
+    , m_lastFlushMs(other.m_lastFlushMs)
+{
+}
+
+Writer& Writer::operator=(Writer&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0) {
+            flush();
+            ::close(m_fd);
+        }
+        m_fd = std::exchange(other.m_fd, -1);
+        m_id = std::move(other.m_id);
+        m_path = std::move(other.m_path);
+        m_pending = std::move(other.m_pending);
+        m_clock = other.m_clock;
+        m_lastWriteMs = other.m_lastWriteMs;
+        m_lastFlushMs = other.m_lastFlushMs;
+    }
+    return *this;
+}
+
+Writer Writer::begin(const QString& tool, const QString& folder, const QList<Change>& changes, QString* error)
+{
+    return beginIn(BatchJournal::folder(), tool, folder, changes, error);
+}
+
+Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const QString& folder,
+    const QList<Change>& changes, QString* error)
+{
+    Writer writer;
+    const FileServices::Outcome created = FileServices::createFolder(journalFolder);
+    if (!created.ok()) {
+        if (error)
+            *error = created.error;
+        return writer;
+    }
+    prune(journalFolder);
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    int fd = -1;
+    QString id;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        id = newId();
+        fd = ::open(
+            encoded(pathOf(id, journalFolder)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        if (error)
+            *error = errorText(errno);
+        return writer;
+    }
+
+    QByteArray plan = line({ { u"journal"_s, formatVersion }, { u"id"_s, id }, { u"time"_s, timeText(now) },
+        { u"tool"_s, tool }, { u"folder"_s, pathText(folder) }, { u"changes"_s, int(changes.size()) } });
+    plan.reserve(plan.size() + changes.size() * 160);
+    for (int i = 0; i < changes.size(); ++i)
+        appendChangeLine(plan, i, changes.at(i));
+    int failure = writeAll(fd, plan.constData(), plan.size());
+    if (failure == 0 && fsync(fd) != 0)
+        failure = errno;
+    if (failure != 0) {
+        ::close(fd);
+        (void)FileServices::removeItem(pathOf(id, journalFolder));
+        if (error)
+            *error = errorText(failure);
+        return writer;
+    }
+    // The new name must survive a power cut as well as the bytes.
+    syncFolder(journalFolder);
+
+    writer.m_fd = fd;
+    writer.m_id = id;
+    writer.m_path = pathOf(id, journalFolder);
+    writer.m_clock.start();
+    return writer;
+}
+
+void Writer::recordOutcome(int index, const Outcome& outcome)
+{
+    QByteArray record = outcome.done ? "{\"done\":" : "{\"failed\":";
+    record += QByteArray::number(index);
+    if (!outcome.done) {
+        record += ",\"error\":";
+        appendString(record, outcome.error.toUtf8());
+    }
+    if (outcome.done && outcome.trashedBeforeMs != 0) {
+        record += ",\"trashed\":[\"" + QByteArray::number(outcome.trashedAfterMs) + "\",\""
+            + QByteArray::number(outcome.trashedBeforeMs) + "\"]";
+    }
+    record += "}\n";
+    append(record);
+}
+
+void Writer::recordCreatedFolder(const QString& path)
+{
+    append(line({ { u"created"_s, pathText(path) } }));
+}
+
+void Writer::recordRemovedFolder(const QString& path)
+{
+    append(line({ { u"removed"_s, pathText(path) } }));
+}
+
+void Writer::finish()
+{
+    if (m_fd < 0)
+        return;
+    append(line({ { u"end"_s, timeText(QDateTime::currentDateTimeUtc()) } }));
+    flush();
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+void Writer::append(const QByteArray& bytes)
+{
+    if (m_fd < 0)
+        return;
+    // Records are written out in small groups and flushed to disk once a second. Undo looks at the
+    // disk for every planned change, so records lost in a crash cost no reversal; they only take
+    // away a failure's text and a trashed file's deletion time.
+    m_pending += bytes;
+    const qint64 now = m_clock.elapsed();
+    if (m_pending.size() >= pendingBytes || now - m_lastWriteMs >= writeIntervalMs)
+        writePending();
+    if (now - m_lastFlushMs >= flushIntervalMs)
+        flush();
+}
+
+void Writer::writePending()
+{
+    (void)writeAll(m_fd, m_pending.constData(), m_pending.size());
+    m_pending.clear();
+    m_lastWriteMs = m_clock.elapsed();
+}
+
+void Writer::flush()
+{
+    writePending();
+    fdatasync(m_fd);
+    m_lastFlushMs = m_clock.elapsed();
+}
+
+std::optional<Batch> parse(const QByteArray& bytes, const QString& id)
+{
+    std::optional<Batch> batch;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes.mid(start, end - start), &error);
+        start = end + 1;
+        // A record cut short, or garbage after a power cut, does not parse and is passed over.
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            continue;
+        const QJsonObject record = document.object();
+        if (!batch) {
+            if (record.value(u"journal"_s).toInt() != formatVersion)
+                return std::nullopt;
+            batch.emplace();
+            batch->id = id;
+            batch->time = timeFrom(record.value(u"time"_s));
+            batch->tool = record.value(u"tool"_s).toString();
+            batch->folder = pathFrom(record.value(u"folder"_s));
+            batch->plannedCount = record.value(u"changes"_s).toInt();
+            continue;
+        }
+        applyRecord(*batch, record);
+    }
+    return batch;
+}
+
+std::optional<Batch> read(const QString& path)
+{
+    FileServices::ReadHandle handle;
+    if (!handle.open(path))
+        return std::nullopt;
+    QByteArray bytes;
+    while (true) {
+        const std::optional<QByteArray> piece = handle.read(1 << 16);
+        if (!piece || piece->isEmpty())
+            break;
+        bytes += *piece;
+    }
+    QString id = Paths::lastComponent(path);
+    if (id.endsWith(suffix))
+        id.chop(suffix.size());
+    return parse(bytes, id);
+}
+
+QStringList ids(const QString& journalFolder)
+{
+    QStringList result;
+    const std::optional<QStringList> names = FileServices::listFolder(journalFolder);
+    if (!names)
+        return result;
+    for (const QString& name : *names) {
+        if (name.endsWith(suffix) && !name.startsWith(u'.'))
+            result.append(name.chopped(suffix.size()));
+    }
+    // Ids start with the UTC time of the batch, so their text order is their time order.
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+QString markUndone(const QString& id, const QDateTime& when, const QString& journalFolder)
+{
+    const int fd = ::open(encoded(pathOf(id, journalFolder)).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return errorText(errno);
+    // The new line first: the journal may end in a record cut short.
+    const QByteArray bytes = '\n' + line({ { u"undone"_s, timeText(when) } });
+    int failure = writeAll(fd, bytes.constData(), bytes.size());
+    if (failure == 0 && fdatasync(fd) != 0)
+        failure = errno;
+    ::close(fd);
+    return failure == 0 ? QString() : errorText(failure);
+}
+
+} // namespace BatchJournal

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/fileidentity.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace FileServices {
+
+// A file that trashItem moved to the Trash, as recorded at the time.
+struct TrashedFile {
+    QString original; // where it was
+    FileIdentity identity; // the file before it was trashed
+    // The clock just before and just after the move, in milliseconds since the epoch; 0 when
+    // unknown, then only the path and the identity decide.
+    qint64 afterMs = 0;
+    qint64 beforeMs = 0;
+};
+
+// What became of one file to take back from the Trash.
+struct RestoreOutcome {
+    enum class Kind { restored, notInTrash, changed, placeTaken, failed };
+    Kind kind = Kind::failed;
+    QString error; // the system's text when failed
+};
+
+// Moves each file back from the freedesktop.org Trash to its original place, never replacing
+// anything there. An entry counts when its original path and deletion time match; it is taken
+// only while its size and identity are still those of the trashed file. Its parent folders are
+// created when they are gone. One outcome per file, in order.
+QList<RestoreOutcome> restoreFromTrash(const QList<TrashedFile>& files);
+
+} // namespace FileServices

@@ -1,0 +1,110 @@
+#include "model/batchjournal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestBatchJournal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyRecordReadsBack();
+    void keepsTheLastBatches();
+    void folderFollowsXdgStateHome_data();
+    void folderFollowsXdgStateHome();
+};
+
+void TestBatchJournal::everyRecordReadsBack()
+{
+    QTemporaryDir journals;
+    // A name whose bytes are not UTF-8 keeps its bytes.
+    const QString odd = QFile::decodeName(QByteArray("/music/caf\xe9 - song.mp3"));
+    const QList<BatchJournal::Change> changes {
+        { BatchJournal::Change::Kind::move, u"/music/a.mp3"_s, u"/music/Band/a.mp3"_s,
+            { 2049, 1234567, 4096, 1765000000123456789 } },
+        { BatchJournal::Change::Kind::move, odd, u"/music/~tilde/b.mp3"_s, { 1, 2, 3, 4 } },
+        { BatchJournal::Change::Kind::trash, u"/music/c “quoted”.mp3"_s, {}, { 5, 6, 7, 8 } },
+    };
+    BatchJournal::Writer writer
+        = BatchJournal::Writer::beginIn(journals.path(), u"restructure"_s, u"/music"_s, changes);
+    QVERIFY(writer.isValid());
+    writer.recordCreatedFolder(u"/music/Band"_s);
+    writer.recordOutcome(0, { true, {}, 0, 0 });
+    writer.recordOutcome(1, { false, u"No such file or directory"_s, 0, 0 });
+    writer.recordOutcome(2, { true, {}, 1765000000000, 1765000000042 });
+    writer.recordRemovedFolder(u"/music/old"_s);
+    writer.finish();
+
+    std::optional<BatchJournal::Batch> batch = BatchJournal::read(writer.path());
+    QVERIFY(batch);
+    QCOMPARE(batch->id, writer.id());
+    QCOMPARE(batch->tool, u"restructure"_s);
+    QCOMPARE(batch->folder, u"/music"_s);
+    QVERIFY(qAbs(batch->time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    QCOMPARE(batch->plannedCount, 3);
+    QCOMPARE(batch->changes, changes);
+    QCOMPARE(batch->outcomes.size(), 3);
+    QCOMPARE(batch->outcomes.at(0), BatchJournal::Outcome({ true, {}, 0, 0 }));
+    QCOMPARE(batch->outcomes.at(1), BatchJournal::Outcome({ false, u"No such file or directory"_s, 0, 0 }));
+    QCOMPARE(batch->outcomes.at(2), BatchJournal::Outcome({ true, {}, 1765000000000, 1765000000042 }));
+    QCOMPARE(batch->createdFolders, QStringList { u"/music/Band"_s });
+    QCOMPARE(batch->removedFolders, QStringList { u"/music/old"_s });
+    QVERIFY(batch->finished);
+    QCOMPARE(batch->doneCount(), 2);
+    QVERIFY(!batch->undone());
+
+    // Marked undone after a record cut short: the mark still reads.
+    QFile file(writer.path());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("{\"removed\":\"/mu");
+    file.close();
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1765000001000, Qt::UTC);
+    QCOMPARE(BatchJournal::markUndone(writer.id(), when, journals.path()), QString());
+    batch = BatchJournal::read(writer.path());
+    QVERIFY(batch);
+    QCOMPARE(batch->undoneAt, std::optional<QDateTime>(when));
+    QCOMPARE(batch->removedFolders.size(), 1);
+}
+
+void TestBatchJournal::keepsTheLastBatches()
+{
+    QTemporaryDir journals;
+    QStringList made;
+    for (int i = 0; i < BatchJournal::keptBatches + 3; ++i) {
+        BatchJournal::Writer writer = BatchJournal::Writer::beginIn(journals.path(), u"rename"_s, u"/m"_s, {});
+        QVERIFY(writer.isValid());
+        writer.finish();
+        made.append(writer.id());
+        QTest::qWait(1); // ids carry the time to the millisecond
+    }
+    QCOMPARE(BatchJournal::ids(journals.path()), made.mid(made.size() - BatchJournal::keptBatches));
+}
+
+void TestBatchJournal::folderFollowsXdgStateHome_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("set") << QByteArray("/srv/state") << u"/srv/state/tessarin/batches"_s;
+    QTest::newRow("unset") << QByteArray() << QDir::homePath() + u"/.local/state/tessarin/batches"_s;
+    QTest::newRow("relative, ignored") << QByteArray("state") << QDir::homePath() + u"/.local/state/tessarin/batches"_s;
+}
+
+void TestBatchJournal::folderFollowsXdgStateHome()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, expected);
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    if (value.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", value);
+    const QString folder = BatchJournal::folder();
+    qputenv("XDG_STATE_HOME", saved);
+    QCOMPARE(folder, expected);
+}
+
+QTEST_MAIN(TestBatchJournal)
+#include "tst_batchjournal.moc"
