@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
   xvfb xauth
+  groff-base
 )
 missing=()
 for p in "${packages[@]}"; do

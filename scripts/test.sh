@@ -11,6 +11,14 @@ echo "== formatting"
 git ls-files -- 'src/*.cpp' 'src/*.h' 'app/*.cpp' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
   | xargs -r clang-format --dry-run --Werror
 
+echo "== manual page"
+# groff writes nothing when the page renders without a warning.
+warnings=$(groff -ww -z -man app/cli/tessarin-cli.1 2>&1)
+if [ -n "$warnings" ]; then
+  echo "$warnings"
+  exit 1
+fi
+
 echo "== build (g++, warnings are errors)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIN_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"

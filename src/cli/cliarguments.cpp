@@ -1,0 +1,349 @@
+#include "cli/cliarguments.h"
+
+#include <QList>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = CliCommand::Kind;
+
+template <typename Option> struct Word {
+    Option option;
+    QString word;
+};
+
+const QList<Word<MetadataSource>>& sourceWords()
+{
+    static const QList<Word<MetadataSource>> words {
+        { MetadataSource::fileMetadata, u"tags"_s },
+        { MetadataSource::exportifyCSV, u"csv"_s },
+        { MetadataSource::filenameSmart, u"filename"_s },
+        { MetadataSource::filenameSongArtist, u"song-artist"_s },
+        { MetadataSource::filenameArtistSong, u"artist-song"_s },
+    };
+    return words;
+}
+
+const QList<Word<NameFormat>>& formatWords()
+{
+    static const QList<Word<NameFormat>> words {
+        { NameFormat::songArtist, u"song-artist"_s },
+        { NameFormat::artistSong, u"artist-song"_s },
+    };
+    return words;
+}
+
+const QList<Word<FolderStructure>>& structureWords()
+{
+    static const QList<Word<FolderStructure>> words {
+        { FolderStructure::artist, u"artist"_s },
+        { FolderStructure::artistAlbum, u"artist-album"_s },
+        { FolderStructure::bpm, u"bpm"_s },
+        { FolderStructure::year, u"year"_s },
+    };
+    return words;
+}
+
+template <typename Option> QString wordOf(const QList<Word<Option>>& words, Option option)
+{
+    for (const Word<Option>& word : words) {
+        if (word.option == option)
+            return word.word;
+    }
+    return {};
+}
+
+template <typename Option> std::optional<Option> optionOf(const QList<Word<Option>>& words, const QString& text)
+{
+    for (const Word<Option>& word : words) {
+        if (word.word == text)
+            return word.option;
+    }
+    return std::nullopt;
+}
+
+template <typename Option> QString choices(const QList<Word<Option>>& words)
+{
+    QStringList list;
+    for (const Word<Option>& word : words)
+        list << word.word;
+    return list.join(u'|');
+}
+
+std::optional<Kind> commandOf(const QString& word)
+{
+    for (const Kind kind : { Kind::rename, Kind::duplicates, Kind::restructure, Kind::undo, Kind::history }) {
+        if (commandName(kind) == word)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+CliParse only(Kind kind, std::optional<Kind> helpTopic = std::nullopt)
+{
+    CliCommand command;
+    command.kind = kind;
+    command.helpTopic = helpTopic;
+    return { command, {} };
+}
+
+CliParse failure(const QString& error)
+{
+    return { std::nullopt, error };
+}
+
+// The options each command takes besides --json and --help.
+QStringList optionsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::rename:
+        return { u"--source"_s, u"--csv"_s, u"--format"_s, u"--apply"_s };
+    case Kind::duplicates:
+        return { u"--keep-in"_s, u"--apply"_s };
+    case Kind::restructure:
+        return { u"--by"_s, u"--source"_s, u"--csv"_s, u"--apply"_s };
+    default:
+        return {};
+    }
+}
+
+bool takesValue(const QString& option)
+{
+    return option != u"--apply"_s;
+}
+
+} // namespace
+
+QString commandName(Kind kind)
+{
+    switch (kind) {
+    case Kind::rename:
+        return u"rename"_s;
+    case Kind::duplicates:
+        return u"duplicates"_s;
+    case Kind::restructure:
+        return u"restructure"_s;
+    case Kind::undo:
+        return u"undo"_s;
+    case Kind::history:
+        return u"history"_s;
+    case Kind::help:
+    case Kind::version:
+        break;
+    }
+    return {};
+}
+
+QString sourceWord(MetadataSource source)
+{
+    return wordOf(sourceWords(), source);
+}
+
+QString formatWord(NameFormat format)
+{
+    return wordOf(formatWords(), format);
+}
+
+QString structureWord(FolderStructure structure)
+{
+    return wordOf(structureWords(), structure);
+}
+
+CliParse parseCliArguments(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return failure(u"no command given (see “tessarin-cli --help”)"_s);
+
+    const QString first = arguments.first();
+    if (first == u"--help"_s || first == u"-h"_s) {
+        if (arguments.size() > 1)
+            return failure(u"--help takes no arguments; use “tessarin-cli COMMAND --help”"_s);
+        return only(Kind::help);
+    }
+    if (first == u"--version"_s) {
+        if (arguments.size() > 1)
+            return failure(u"--version takes no arguments"_s);
+        return only(Kind::version);
+    }
+    const std::optional<Kind> kind = commandOf(first);
+    if (!kind)
+        return failure(u"unknown command “%1” (see “tessarin-cli --help”)"_s.arg(first));
+
+    CliCommand command;
+    command.kind = *kind;
+    const QStringList allowed = optionsOf(*kind);
+    QStringList positional;
+    bool sourceGiven = false;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString argument = arguments.at(i);
+        if (optionsEnded || !argument.startsWith(u'-') || argument == u"-"_s) {
+            positional << argument;
+            continue;
+        }
+        if (argument == u"--"_s) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == u"--help"_s || argument == u"-h"_s)
+            return only(Kind::help, kind);
+
+        QString option = argument;
+        std::optional<QString> value;
+        if (const qsizetype equals = argument.indexOf(u'='); equals > 0) {
+            option = argument.left(equals);
+            value = argument.mid(equals + 1);
+        }
+        if (option == u"--json"_s && !value) {
+            command.json = true;
+            continue;
+        }
+        if (!allowed.contains(option))
+            return failure(u"%1 does not take the option “%2”"_s.arg(first, option));
+        if (!takesValue(option)) {
+            if (value)
+                return failure(u"%1 takes no value"_s.arg(option));
+            command.apply = true;
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size())
+                return failure(u"%1 needs a value"_s.arg(option));
+            value = arguments.at(++i);
+        }
+        if (option == u"--source"_s) {
+            const auto source = optionOf(sourceWords(), *value);
+            if (!source)
+                return failure(u"--source takes %1, not “%2”"_s.arg(choices(sourceWords()), *value));
+            command.source = *source;
+            sourceGiven = true;
+        } else if (option == u"--format"_s) {
+            const auto format = optionOf(formatWords(), *value);
+            if (!format)
+                return failure(u"--format takes %1, not “%2”"_s.arg(choices(formatWords()), *value));
+            command.format = *format;
+        } else if (option == u"--by"_s) {
+            const auto structure = optionOf(structureWords(), *value);
+            if (!structure)
+                return failure(u"--by takes %1, not “%2”"_s.arg(choices(structureWords()), *value));
+            command.structure = *structure;
+        } else if (option == u"--csv"_s) {
+            if (value->isEmpty())
+                return failure(u"--csv needs a file"_s);
+            command.csvPath = *value;
+        } else if (option == u"--keep-in"_s) {
+            if (value->isEmpty())
+                return failure(u"--keep-in needs a folder"_s);
+            command.keepIn = *value;
+        }
+    }
+
+    switch (*kind) {
+    case Kind::rename:
+    case Kind::duplicates:
+    case Kind::restructure:
+        if (positional.isEmpty())
+            return failure(u"%1 needs a FOLDER"_s.arg(first));
+        if (positional.size() > 1)
+            return failure(u"%1 takes one FOLDER, not also “%2”"_s.arg(first, positional.at(1)));
+        if (positional.first().isEmpty())
+            return failure(u"the FOLDER is empty"_s);
+        command.folder = positional.first();
+        break;
+    case Kind::undo:
+        if (positional.size() > 1)
+            return failure(u"undo takes at most one BATCH"_s);
+        command.batch = positional.value(0);
+        break;
+    case Kind::history:
+        if (!positional.isEmpty())
+            return failure(u"history takes no arguments, not “%1”"_s.arg(positional.first()));
+        break;
+    case Kind::help:
+    case Kind::version:
+        break;
+    }
+
+    // A CSV alone chooses the CSV source; the CSV source needs a CSV.
+    if (!command.csvPath.isEmpty()) {
+        if (!sourceGiven)
+            command.source = MetadataSource::exportifyCSV;
+        else if (command.source != MetadataSource::exportifyCSV)
+            return failure(u"--csv is read only with --source csv"_s);
+    }
+    if (command.source == MetadataSource::exportifyCSV && command.csvPath.isEmpty())
+        return failure(u"--source csv needs --csv FILE"_s);
+    return { std::move(command), {} };
+}
+
+QString helpText(std::optional<Kind> topic)
+{
+    const QString sources = choices(sourceWords());
+    if (!topic) {
+        return u"Usage: tessarin-cli COMMAND [OPTIONS]\n"
+               "Tidies a folder tree of music files. Without --apply a command only shows what it would do.\n"
+               "\n"
+               "Commands:\n"
+               "  rename FOLDER       Rename audio files in place to \"Songname - Artist\" or \"Artist - Songname\"\n"
+               "  duplicates FOLDER   Move byte-for-byte identical copies to the Trash, keeping one of each\n"
+               "  restructure FOLDER  Move audio files into Artist, Artist/Album, BPM or Year folders\n"
+               "  undo [BATCH]        Take back the last recorded batch, or the one named\n"
+               "  history             List the recorded batches\n"
+               "\n"
+               "Options:\n"
+               "  --help              Show this help, or a command's help after the command\n"
+               "  --version           Show the version\n"
+               "\n"
+               "Exit status: 0 when everything was done, 1 when some items failed, 2 for bad usage,\n"
+               "a folder that cannot be used or a CSV that does not load, 130 when interrupted.\n"
+               "See tessarin-cli(1).\n"_s;
+    }
+    switch (*topic) {
+    case Kind::rename:
+        return u"Usage: tessarin-cli rename FOLDER [--source %1] [--csv FILE]\n"
+               "                           [--format song-artist|artist-song] [--apply] [--json]\n"
+               "Renames the audio files under FOLDER in place, inside their own folders.\n"
+               "\n"
+               "  --source SOURCE  Where song and artist come from (default: tags)\n"
+               "  --csv FILE       The Exportify playlist export read by --source csv\n"
+               "  --format FORMAT  song-artist: \"Songname - Artist\" (default); artist-song: \"Artist - Songname\"\n"
+               "  --apply          Carry out every planned rename and record the batch\n"
+               "  --json           Print one JSON document (see docs/cli-json.md)\n"_s.arg(sources);
+    case Kind::duplicates:
+        return u"Usage: tessarin-cli duplicates FOLDER [--keep-in DIR] [--apply] [--json]\n"
+               "Finds byte-for-byte identical audio files under FOLDER; all but one copy of each go to the Trash.\n"
+               "\n"
+               "  --keep-in DIR    In each group, keep a copy under DIR where there is one\n"
+               "  --apply          Move every extra copy to the Trash and record the batch\n"
+               "  --json           Print one JSON document (see docs/cli-json.md)\n"_s;
+    case Kind::restructure:
+        return u"Usage: tessarin-cli restructure FOLDER [--by artist|artist-album|bpm|year]\n"
+               "                                [--source %1] [--csv FILE] [--apply] [--json]\n"
+               "Moves the audio files under FOLDER into a folder structure inside FOLDER, then removes\n"
+               "the folders left empty.\n"
+               "\n"
+               "  --by STRUCTURE   The folders to build (default: artist)\n"
+               "  --source SOURCE  Where the song data comes from (default: tags)\n"
+               "  --csv FILE       The Exportify playlist export read by --source csv\n"
+               "  --apply          Carry out every planned move and record the batch\n"
+               "  --json           Print one JSON document (see docs/cli-json.md)\n"_s.arg(sources);
+    case Kind::undo:
+        return u"Usage: tessarin-cli undo [BATCH] [--json]\n"
+               "Takes back the last recorded batch, or the batch named (see history). Files go back to\n"
+               "their old places without replacing anything; trashed files come back from the Trash.\n"
+               "\n"
+               "  --json           Print one JSON document (see docs/cli-json.md)\n"_s;
+    case Kind::history:
+        return u"Usage: tessarin-cli history [--json]\n"
+               "Lists the recorded batches, newest first: id, time, tool, folder, changes, and whether\n"
+               "the batch was undone.\n"
+               "\n"
+               "  --json           Print one JSON document (see docs/cli-json.md)\n"_s;
+    case Kind::help:
+    case Kind::version:
+        break;
+    }
+    return helpText(std::nullopt);
+}

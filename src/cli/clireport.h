@@ -1,0 +1,45 @@
+#pragma once
+
+#include "workflows/resultstyle.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// One proposed change as the command line reports it.
+struct ChangeReport {
+    enum class Status { planned, done, failed, notDone };
+    QString from; // absolute path
+    QString to; // absolute path; empty for the Trash
+    Status status = Status::planned;
+    QString reason; // with failed
+
+    // A planned change; to is empty for the Trash.
+    static ChangeReport planned(const QString& from, const QString& to)
+    {
+        ChangeReport change;
+        change.from = from;
+        change.to = to;
+        return change;
+    }
+};
+
+// The path relative to root when it lies below root, else the path itself.
+QString relativePath(const QString& root, const QString& path);
+
+// The preview line of a move or rename: "old → new", both relative to root.
+QString changeLine(const QString& root, const ChangeReport& change);
+
+// The word that names a status or a result style in JSON.
+QString statusWord(ChangeReport::Status status);
+QString styleWord(ResultStyle style);
+
+// A change as a JSON object with paths relative to root.
+QJsonObject changeJson(const QString& root, const ChangeReport& change);
+
+// The result part of a JSON document.
+QJsonObject resultJson(const QString& message, ResultStyle style, const QStringList& failures);
+
+// The JSON document's text, with the schema version added.
+QByteArray documentText(QJsonObject document);

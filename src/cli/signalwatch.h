@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+
+class QSocketNotifier;
+
+// Turns SIGINT and SIGTERM into a Qt signal on the main thread, through a pipe that the signal
+// handler writes one byte to. While one exists, the two signals no longer end the process.
+// Only one may exist at a time.
+class SignalWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit SignalWatch(QObject* parent = nullptr);
+    ~SignalWatch() override;
+    SignalWatch(const SignalWatch&) = delete;
+    SignalWatch& operator=(const SignalWatch&) = delete;
+
+    // Whether one of the signals has arrived.
+    bool caught() const;
+    // Makes the handler itself set the flag when a signal arrives, for work that keeps the main
+    // thread busy and looks at the flag between steps; null to stop.
+    void setFlag(std::atomic<bool>* flag);
+
+signals:
+    // A signal arrived (emitted once per signal, on the main thread).
+    void interrupted(int signalNumber);
+
+private:
+    void drain();
+
+    QSocketNotifier* m_notifier = nullptr;
+};

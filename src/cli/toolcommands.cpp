@@ -1,0 +1,378 @@
+#include "cli/toolcommands.h"
+
+#include "cli/cliarguments.h"
+#include "cli/clireport.h"
+#include "cli/clisession.h"
+#include "cli/progressbar.h"
+#include "cli/signalwatch.h"
+#include "model/bytecount.h"
+#include "model/fileservices.h"
+#include "workflows/duplicatesviewmodel.h"
+#include "workflows/renameviewmodel.h"
+#include "workflows/restructureviewmodel.h"
+#include "workflows/wording.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The absolute, clean form of a path given on the command line.
+QString absolute(const QString& path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+int unusable(CliSession& session, const QString& text)
+{
+    session.err << u"tessarin-cli: "_s << text << Qt::endl;
+    return ExitStatus::unusable;
+}
+
+// Why the folder cannot be worked on, if it cannot.
+std::optional<QString> folderProblem(const QString& folder)
+{
+    QString error;
+    if (FileServices::listFolder(folder, &error))
+        return std::nullopt;
+    return error.isEmpty() ? u"it cannot be read"_s : error;
+}
+
+// Runs the model's event loop until its scan has stored its results or a signal arrived; true
+// when the results are there.
+template <typename Model> bool waitForScan(Model& model, CliSession& session)
+{
+    QEventLoop loop;
+    const auto shown = QObject::connect(
+        &model, &Model::progressTextChanged, &loop, [&] { session.progress.show(model.progressText()); });
+    QObject::connect(&model, &Model::scannedChanged, &loop, [&] {
+        if (model.scanned())
+            loop.quit();
+    });
+    QObject::connect(&session.signalWatch, &SignalWatch::interrupted, &loop, &QEventLoop::quit);
+    session.progress.show(model.progressText());
+    if (!model.scanned() && !session.signalWatch.caught())
+        loop.exec();
+    QObject::disconnect(shown);
+    session.progress.clear();
+    return model.scanned() && !session.signalWatch.caught();
+}
+
+// Ends the process at once: a scan has changed nothing on disk and holds nothing that needs
+// closing, and its worker would otherwise be waited for until its current file is done.
+[[noreturn]] void endInterruptedScan(CliSession& session)
+{
+    session.out.flush();
+    session.err << u"tessarin-cli: interrupted; nothing was changed"_s << Qt::endl;
+    std::fflush(nullptr);
+    std::_Exit(ExitStatus::interrupted);
+}
+
+void printJson(CliSession& session, const QJsonObject& document)
+{
+    session.out << QString::fromUtf8(documentText(document));
+    session.out.flush();
+}
+
+void printResult(CliSession& session, const QString& message, const QStringList& failures)
+{
+    session.out << u"\n"_s << message << u"\n"_s;
+    for (const QString& line : failures)
+        session.out << line << u"\n"_s;
+    session.out.flush();
+}
+
+// The exit status after a confirmation.
+int statusAfterApply(CliSession& session, const QStringList& failures)
+{
+    if (session.signalWatch.caught()) {
+        session.err << u"tessarin-cli: interrupted; the rest was left as it was"_s << Qt::endl;
+        return ExitStatus::interrupted;
+    }
+    return failures.isEmpty() ? ExitStatus::done : ExitStatus::someFailed;
+}
+
+// The window's words for each tool that works through plans.
+struct PlanWording {
+    QString command;
+    QString countNoun;
+    QString skippedReason;
+};
+
+QString targetOf(const RenameEngine::Plan& plan)
+{
+    return RenameEngine::destination(plan);
+}
+
+QString targetOf(const RestructureEngine::Plan& plan)
+{
+    return plan.destination;
+}
+
+// Scan, preview and confirmation of the rename and restructure tools.
+template <typename Model>
+int runPlans(Model& model, const PlanWording& wording, bool apply, QJsonObject options, CliSession& session)
+{
+    const QString root = model.folder();
+    model.scan();
+    if (!waitForScan(model, session))
+        endInterruptedScan(session);
+
+    const auto plans = model.plans();
+    QList<ChangeReport> changes;
+    for (const auto& plan : plans)
+        changes.append(ChangeReport::planned(plan.url, targetOf(plan)));
+
+    QJsonObject document { { u"command"_s, wording.command }, { u"folder"_s, root }, { u"options"_s, options },
+        { u"applied"_s, false }, { u"skipped"_s, model.skipped() } };
+    if (!session.json) {
+        for (const ChangeReport& change : std::as_const(changes))
+            session.out << changeLine(root, change) << u"\n"_s;
+        session.out << plans.size() << u" "_s << wording.countNoun << u"\n"_s;
+        session.out << model.skipped() << u" skipped ("_s << wording.skippedReason << u")\n"_s;
+        session.out.flush();
+    }
+
+    const bool confirm = apply && !plans.isEmpty();
+    QStringList failures;
+    if (confirm) {
+        model.applySelected();
+        QHash<QUuid, QString> failed;
+        for (const auto& plan : model.plans())
+            failed.insert(plan.id, plan.status.failure);
+        for (qsizetype i = 0; i < changes.size(); ++i) {
+            const auto reason = failed.constFind(plans.at(i).id);
+            changes[i].status = reason == failed.cend() ? ChangeReport::Status::done : ChangeReport::Status::failed;
+            if (reason != failed.cend())
+                changes[i].reason = *reason;
+        }
+        failures = model.failures();
+    }
+
+    if (session.json) {
+        QJsonArray items;
+        for (const ChangeReport& change : std::as_const(changes))
+            items.append(changeJson(root, change));
+        document.insert(u"changes"_s, items);
+        document.insert(u"applied"_s, confirm);
+        if (confirm)
+            document.insert(u"result"_s, resultJson(model.resultMessage(), model.resultStyle(), failures));
+        printJson(session, document);
+    } else if (confirm) {
+        printResult(session, model.resultMessage(), failures);
+    }
+    return confirm ? statusAfterApply(session, failures) : ExitStatus::done;
+}
+
+// Loads the CSV through the model and waits for it; the error line when it does not load.
+template <typename Model> std::optional<QString> loadCsv(Model& model, const QString& path)
+{
+    QEventLoop loop;
+    QObject::connect(&model, &Model::csvLoadingChanged, &loop, [&] {
+        if (!model.csvLoading())
+            loop.quit();
+    });
+    model.loadCsv(path);
+    if (model.csvLoading())
+        loop.exec();
+    if (model.csv())
+        return std::nullopt;
+    return model.csvError().isEmpty() ? Model::csvLoadErrorText() : model.csvError();
+}
+
+// The options both plan tools share: the folder, the source and the CSV.
+template <typename Model>
+std::optional<int> prepare(Model& model, const CliCommand& command, QJsonObject& options, CliSession& session)
+{
+    const QString folder = absolute(command.folder);
+    if (const auto problem = folderProblem(folder))
+        return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(command.folder, *problem));
+    model.setFolder(folder);
+    model.setSource(command.source);
+    options.insert(u"source"_s, sourceWord(command.source));
+    if (command.source == MetadataSource::exportifyCSV) {
+        const QString csv = absolute(command.csvPath);
+        options.insert(u"csv"_s, csv);
+        if (const auto error = loadCsv(model, csv))
+            return unusable(session, u"%1: %2"_s.arg(command.csvPath, *error));
+    }
+    return std::nullopt;
+}
+
+int runRename(const CliCommand& command, CliSession& session)
+{
+    RenameViewModel model;
+    QJsonObject options;
+    if (const auto status = prepare(model, command, options, session))
+        return *status;
+    model.setFormat(command.format);
+    options.insert(u"format"_s, formatWord(command.format));
+    const PlanWording wording { u"rename"_s, u"files can be renamed"_s,
+        u"no usable metadata or already named correctly"_s };
+    return runPlans(model, wording, command.apply, options, session);
+}
+
+int runRestructure(const CliCommand& command, CliSession& session)
+{
+    RestructureViewModel model;
+    QJsonObject options;
+    if (const auto status = prepare(model, command, options, session))
+        return *status;
+    model.setStructure(command.structure);
+    options.insert(u"by"_s, structureWord(command.structure));
+    const PlanWording wording { u"restructure"_s, u"files will be moved"_s, u"missing metadata or already in place"_s };
+    return runPlans(model, wording, command.apply, options, session);
+}
+
+// The outcome of each trashed copy: a copy still at its place did not go, and takes the next
+// failure line that names it.
+void markTrashOutcomes(QList<ChangeReport>& copies, const QStringList& failures)
+{
+    qsizetype next = 0;
+    for (ChangeReport& copy : copies) {
+        if (!FileServices::itemExists(copy.from)) {
+            copy.status = ChangeReport::Status::done;
+            continue;
+        }
+        copy.status = ChangeReport::Status::failed;
+        const QString prefix = failureLine(copy.from, {});
+        for (qsizetype i = next; i < failures.size(); ++i) {
+            if (failures.at(i).startsWith(prefix)) {
+                copy.reason = failures.at(i).mid(prefix.size());
+                next = i + 1;
+                break;
+            }
+        }
+    }
+}
+
+// In each group, the first copy under folder becomes the keeper unless the keeper is there
+// already; the old keeper becomes an included copy.
+void keepCopiesIn(DuplicatesViewModel& model, const QString& folder)
+{
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    QList<DuplicateFinder::Group> groups = model.groups();
+    QSet<QString> selected = model.selectedPaths();
+    for (DuplicateFinder::Group& group : groups) {
+        if (group.keeper.startsWith(prefix))
+            continue;
+        for (QString& copy : group.duplicates) {
+            if (!copy.startsWith(prefix))
+                continue;
+            selected.remove(copy);
+            selected.insert(group.keeper);
+            std::swap(copy, group.keeper);
+            break;
+        }
+    }
+    model.setGroups(groups);
+    model.setSelectedPaths(selected);
+}
+
+int runDuplicates(const CliCommand& command, CliSession& session)
+{
+    const QString root = absolute(command.folder);
+    if (const auto problem = folderProblem(root))
+        return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(command.folder, *problem));
+    QJsonObject options;
+    if (!command.keepIn.isEmpty()) {
+        const QString keepIn = absolute(command.keepIn);
+        if (const auto problem = folderProblem(keepIn))
+            return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(command.keepIn, *problem));
+        options.insert(u"keepIn"_s, keepIn);
+    }
+
+    DuplicatesViewModel model;
+    model.setFolder(root);
+    model.scan();
+    if (!waitForScan(model, session))
+        endInterruptedScan(session);
+
+    if (options.contains(u"keepIn"_s))
+        keepCopiesIn(model, options.value(u"keepIn"_s).toString());
+
+    const QList<DuplicateFinder::Group> groups = model.groups();
+    QList<QList<ChangeReport>> copies;
+    for (const DuplicateFinder::Group& group : groups) {
+        QList<ChangeReport> ofGroup;
+        for (const QString& path : group.duplicates)
+            ofGroup.append(ChangeReport::planned(path, {}));
+        copies.append(ofGroup);
+    }
+    const QString summary = u"%1 duplicate files in %2 group%3 · %4 reclaimable"_s.arg(model.totalDuplicates())
+                                .arg(groups.size())
+                                .arg(pluralS(groups.size()), formattedByteCount(model.selectedBytes()));
+    if (!session.json) {
+        if (groups.isEmpty())
+            session.out << u"No duplicates found — your library is clean.\n"_s;
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            if (g > 0)
+                session.out << u"\n"_s;
+            session.out << u"keep   "_s << relativePath(root, groups.at(g).keeper) << u"\n"_s;
+            for (const ChangeReport& copy : std::as_const(copies.at(g)))
+                session.out << u"trash  "_s << relativePath(root, copy.from) << u"\n"_s;
+        }
+        if (!groups.isEmpty())
+            session.out << u"\n"_s << summary << u"\n"_s;
+        session.out.flush();
+    }
+
+    QJsonObject document { { u"command"_s, u"duplicates"_s }, { u"folder"_s, root }, { u"options"_s, options },
+        { u"duplicates"_s, model.totalDuplicates() }, { u"reclaimableBytes"_s, model.selectedBytes() } };
+    const bool confirm = command.apply && !groups.isEmpty();
+    if (confirm) {
+        model.trashSelected();
+        QList<ChangeReport> all;
+        for (const auto& ofGroup : std::as_const(copies))
+            all += ofGroup;
+        markTrashOutcomes(all, model.failures());
+        qsizetype i = 0;
+        for (auto& ofGroup : copies) {
+            for (ChangeReport& copy : ofGroup)
+                copy = all.at(i++);
+        }
+    }
+
+    if (session.json) {
+        QJsonArray groupItems;
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            QJsonArray copyItems;
+            for (const ChangeReport& copy : std::as_const(copies.at(g)))
+                copyItems.append(changeJson(root, copy));
+            groupItems.append(QJsonObject { { u"keeper"_s, relativePath(root, groups.at(g).keeper) },
+                { u"size"_s, groups.at(g).fileSize }, { u"copies"_s, copyItems } });
+        }
+        document.insert(u"groups"_s, groupItems);
+        document.insert(u"applied"_s, confirm);
+        if (confirm)
+            document.insert(u"result"_s, resultJson(model.resultMessage(), model.resultStyle(), model.failures()));
+        printJson(session, document);
+    } else if (confirm) {
+        printResult(session, model.resultMessage(), model.failures());
+    }
+    return confirm ? statusAfterApply(session, model.failures()) : ExitStatus::done;
+}
+
+} // namespace
+
+int runToolCommand(const CliCommand& command, CliSession& session)
+{
+    switch (command.kind) {
+    case CliCommand::Kind::rename:
+        return runRename(command, session);
+    case CliCommand::Kind::restructure:
+        return runRestructure(command, session);
+    case CliCommand::Kind::duplicates:
+        return runDuplicates(command, session);
+    default:
+        return ExitStatus::unusable;
+    }
+}

@@ -1,0 +1,387 @@
+#include "helpers/clirun.h"
+#include "support/testtree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The library every case starts from: four tagged files in their own folders (one a copy of
+// another), an untagged one, a text file and nested empty folders.
+void buildLibrary(const QString& root)
+{
+    TestTree::copyFixture(u"tagged.mp3"_s, root, u"A/x.mp3"_s);
+    TestTree::copyFixture(u"tagged.flac"_s, root, u"B/y.flac"_s);
+    TestTree::copyFixture(u"tagged.ogg"_s, root, u"C/z.ogg"_s);
+    TestTree::copyFixture(u"tagged.mp3"_s, root, u"Copies/x copy.mp3"_s);
+    TestTree::copyFixture(u"untagged.mp3"_s, root, u"u.mp3"_s);
+    TestTree::write(root, u"notes.txt"_s, "not audio");
+    QVERIFY(QDir(root).mkpath(u"Empty/Inner"_s));
+}
+
+// An Exportify export with one row, and a file whose name matches it.
+QString buildCsvLibrary(const QString& root)
+{
+    TestTree::copyFixture(u"untagged.mp3"_s, root, u"Downloads/blue monday.mp3"_s);
+    TestTree::copyFixture(u"untagged.mp3"_s, root, u"Downloads/unknown song.mp3"_s);
+    return TestTree::write(root, u"playlist.csv"_s,
+        "Track URI,Track Name,Artist Name(s),Album Name,Release Date,Tempo\n"
+        "spotify:track:1,Blue Monday,\"New Order, Other\",Power Corruption,1983-03-07,130.2\n");
+}
+
+QStringList lines(const QString& text)
+{
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The arguments of a data row, with "ROOT" standing for the library's folder.
+QStringList withRoot(QStringList arguments, const QString& root)
+{
+    for (QString& argument : arguments)
+        argument.replace(u"ROOT"_s, root);
+    return arguments;
+}
+
+} // namespace
+
+class TestCliTools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void preview_data();
+    void preview();
+    void apply_data();
+    void apply();
+    void json_data();
+    void json();
+    void exitStatus_data();
+    void exitStatus();
+    void someFailed();
+    void progressOnlyOnATerminal();
+};
+
+void TestCliTools::preview_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected"); // lines the output holds, in this order
+
+    QTest::newRow("rename from tags") << QStringList { u"rename"_s, u"ROOT"_s }
+                                      << QStringList { u"A/x.mp3 → A/Tagged Title - Tagged Artist.mp3"_s,
+                                             u"B/y.flac → B/Tagged Title - Tagged Artist.flac"_s,
+                                             u"4 files can be renamed"_s,
+                                             u"3 skipped (no usable metadata or already named correctly)"_s };
+    QTest::newRow("rename, artist first")
+        << QStringList { u"rename"_s, u"ROOT"_s, u"--format"_s, u"artist-song"_s }
+        << QStringList { u"A/x.mp3 → A/Tagged Artist - Tagged Title.mp3"_s, u"4 files can be renamed"_s };
+    QTest::newRow("rename from a csv")
+        << QStringList { u"rename"_s, u"ROOT"_s, u"--source"_s, u"csv"_s, u"--csv"_s, u"ROOT/playlist.csv"_s }
+        << QStringList { u"Downloads/blue monday.mp3 → Downloads/Blue Monday - New Order.mp3"_s,
+               u"1 files can be renamed"_s, u"6 skipped (no usable metadata or already named correctly)"_s };
+    QTest::newRow("restructure by year") << QStringList { u"restructure"_s, u"ROOT"_s, u"--by=year"_s }
+                                         << QStringList { u"A/x.mp3 → 2004/x.mp3"_s, u"B/y.flac → 2004/y.flac"_s,
+                                                u"4 files will be moved"_s,
+                                                u"3 skipped (missing metadata or already in place)"_s };
+    QTest::newRow("restructure from a csv, artist and album")
+        << QStringList { u"restructure"_s, u"ROOT"_s, u"--by"_s, u"artist-album"_s, u"--csv"_s, u"ROOT/playlist.csv"_s }
+        << QStringList { u"Downloads/blue monday.mp3 → New Order/Power Corruption/blue monday.mp3"_s,
+               u"1 files will be moved"_s };
+    QTest::newRow("duplicates") << QStringList { u"duplicates"_s, u"ROOT"_s }
+                                << QStringList { u"keep   A/x.mp3"_s, u"trash  Copies/x copy.mp3"_s };
+    QTest::newRow("duplicates, keeping the copies under a folder") << QStringList { u"duplicates"_s, u"ROOT"_s,
+        u"--keep-in"_s, u"ROOT/Copies"_s } << QStringList { u"keep   Copies/x copy.mp3"_s, u"trash  A/x.mp3"_s };
+}
+
+// Without --apply the preview is printed and nothing on disk changes.
+void TestCliTools::preview()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    buildLibrary(root);
+    buildCsvLibrary(root);
+    const auto before = CliRun::snapshot(root);
+    const QStringList trashed = CliRun::trashedNames();
+
+    const CliRun::Result result = CliRun::run(withRoot(arguments, root));
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    const QStringList printed = lines(result.outText());
+    qsizetype from = 0;
+    for (const QString& line : expected) {
+        const qsizetype at = printed.indexOf(line, from);
+        QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + line + u"\n"_s + result.outText()));
+        from = at + 1;
+    }
+    QCOMPARE(CliRun::snapshot(root), before);
+    QCOMPARE(CliRun::trashedNames(), trashed);
+}
+
+void TestCliTools::apply_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("added"); // a file that the change makes
+    QTest::addColumn<QString>("removed"); // a file or folder that the change takes away
+    QTest::addColumn<QString>("trashed"); // the name of the file that goes to the Trash, if any
+
+    QTest::newRow("rename") << QStringList { u"rename"_s, u"ROOT"_s }
+                            << u"Renamed 4 files. All files stayed in their original folders."_s
+                            << u"C/Tagged Title - Tagged Artist.ogg"_s << u"C/z.ogg"_s << QString();
+    QTest::newRow("rename from a csv") << QStringList { u"rename"_s, u"ROOT"_s, u"--csv"_s, u"ROOT/playlist.csv"_s }
+                                       << u"Renamed 1 file. All files stayed in their original folders."_s
+                                       << u"Downloads/Blue Monday - New Order.mp3"_s << u"Downloads/blue monday.mp3"_s
+                                       << QString();
+    QTest::newRow("restructure") << QStringList { u"restructure"_s, u"ROOT"_s, u"--by"_s, u"artist-album"_s }
+                                 << u"Moved 4 files into the new folder structure. Removed 6 empty folders."_s
+                                 << u"Tagged Artist/Tagged Album/x copy.mp3"_s << u"Empty/Inner"_s << QString();
+    QTest::newRow("duplicates") << QStringList { u"duplicates"_s, u"ROOT"_s }
+                                << u"Moved 1 duplicate file to the Trash. One copy of each track was kept in place."_s
+                                << QString() << u"Copies/x copy.mp3"_s << u"x copy.mp3"_s;
+}
+
+// --apply carries out the preview and prints the window's result text.
+void TestCliTools::apply()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QString, added);
+    QFETCH(QString, removed);
+    QFETCH(QString, trashed);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    buildLibrary(root);
+    if (arguments.contains(u"--csv"_s)) {
+        QVERIFY(QDir(root).removeRecursively());
+        QVERIFY(QDir().mkpath(root));
+        buildCsvLibrary(root);
+    }
+    const auto before = CliRun::snapshot(root);
+    const QStringList trashBefore = CliRun::trashedNames();
+
+    const CliRun::Result applied = CliRun::run(withRoot(arguments, root) << u"--apply"_s);
+    QCOMPARE(applied.status, 0);
+    QVERIFY2(lines(applied.outText()).contains(message), qPrintable(applied.outText()));
+    const auto after = CliRun::snapshot(root);
+    QVERIFY(after != before);
+    if (!added.isEmpty())
+        QVERIFY2(after.contains(added), qPrintable(added));
+    QVERIFY2(!after.contains(removed), qPrintable(removed));
+    if (!trashed.isEmpty())
+        QCOMPARE(CliRun::trashedNames(), QStringList(trashBefore) << trashed);
+}
+
+void TestCliTools::json_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("apply");
+
+    for (const bool apply : { false, true }) {
+        const char* mode = apply ? "applied" : "preview";
+        QTest::addRow("rename, %s", mode) << QStringList { u"rename"_s, u"ROOT"_s } << apply;
+        QTest::addRow("restructure, %s", mode)
+            << QStringList { u"restructure"_s, u"ROOT"_s, u"--by"_s, u"bpm"_s } << apply;
+        QTest::addRow("duplicates, %s", mode) << QStringList { u"duplicates"_s, u"ROOT"_s } << apply;
+    }
+}
+
+// The document follows the documented schema; applied changes say how each went.
+void TestCliTools::json()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, apply);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    buildLibrary(root);
+    QStringList full = withRoot(arguments, root) << u"--json"_s;
+    if (apply)
+        full << u"--apply"_s;
+    const CliRun::Result result = CliRun::run(full);
+    QCOMPARE(result.status, 0);
+    const QJsonObject document = result.json();
+    QVERIFY2(!document.isEmpty(), result.out.constData());
+
+    const QString command = arguments.first();
+    QCOMPARE(document.value(u"schema"_s), QJsonValue(1));
+    QCOMPARE(document.value(u"command"_s), QJsonValue(command));
+    QCOMPARE(document.value(u"folder"_s), QJsonValue(root));
+    QVERIFY(document.value(u"options"_s).isObject());
+    QCOMPARE(document.value(u"applied"_s), QJsonValue(apply));
+    const QString status = apply ? u"done"_s : u"planned"_s;
+
+    QJsonArray changes;
+    if (command == u"duplicates"_s) {
+        QCOMPARE(document.value(u"duplicates"_s), QJsonValue(1));
+        const qint64 size = QFileInfo(root + u"/A/x.mp3"_s).size();
+        QCOMPARE(document.value(u"reclaimableBytes"_s).toInteger(), size);
+        const QJsonArray groups = document.value(u"groups"_s).toArray();
+        QCOMPARE(groups.size(), 1);
+        const QJsonObject group = groups.first().toObject();
+        QCOMPARE(group.value(u"keeper"_s), QJsonValue(u"A/x.mp3"_s));
+        QCOMPARE(group.value(u"size"_s).toInteger(), size);
+        changes = group.value(u"copies"_s).toArray();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().toObject(),
+            (QJsonObject { { u"from"_s, u"Copies/x copy.mp3"_s }, { u"status"_s, status } }));
+    } else {
+        QCOMPARE(document.value(u"options"_s).toObject().value(u"source"_s), QJsonValue(u"tags"_s));
+        QCOMPARE(document.value(u"skipped"_s).toInt(-1), 1);
+        changes = document.value(u"changes"_s).toArray();
+        QCOMPARE(changes.size(), 4);
+        for (const QJsonValue& value : std::as_const(changes)) {
+            const QJsonObject change = value.toObject();
+            QCOMPARE(change.keys(), (QStringList { u"from"_s, u"status"_s, u"to"_s }));
+            QCOMPARE(change.value(u"status"_s), QJsonValue(status));
+            QVERIFY(QFileInfo::exists(root + u'/' + change.value(apply ? u"to"_s : u"from"_s).toString()));
+            QCOMPARE(QFileInfo::exists(root + u'/' + change.value(u"to"_s).toString()), apply);
+        }
+        const QJsonObject first = changes.first().toObject();
+        QCOMPARE(first.value(u"from"_s), QJsonValue(u"A/x.mp3"_s));
+        QCOMPARE(first.value(u"to"_s),
+            QJsonValue(command == u"rename"_s ? u"A/Tagged Title - Tagged Artist.mp3"_s : u"120 BPM/x.mp3"_s));
+    }
+
+    if (!apply) {
+        QVERIFY(!document.contains(u"result"_s));
+        return;
+    }
+    const QJsonObject outcome = document.value(u"result"_s).toObject();
+    QVERIFY(outcome.value(u"message"_s).toString().startsWith(command == u"rename"_s ? u"Renamed "_s : u"Moved "_s));
+    QCOMPARE(outcome.value(u"style"_s), QJsonValue(u"success"_s));
+    QCOMPARE(outcome.value(u"failures"_s), QJsonValue(QJsonArray()));
+}
+
+void TestCliTools::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("stderr"); // what the error line says; empty: nothing on stderr
+
+    QTest::newRow("no command") << QStringList {} << 2 << u"no command given"_s;
+    QTest::newRow("unknown command") << QStringList { u"tidy"_s, u"ROOT"_s } << 2 << u"unknown command “tidy”"_s;
+    QTest::newRow("no folder") << QStringList { u"rename"_s } << 2 << u"rename needs a FOLDER"_s;
+    QTest::newRow("two folders") << QStringList { u"duplicates"_s, u"ROOT"_s, u"ROOT/A"_s } << 2
+                                 << u"takes one FOLDER"_s;
+    QTest::newRow("folder that is not there")
+        << QStringList { u"rename"_s, u"ROOT/none"_s } << 2 << u"No such file or directory"_s;
+    QTest::newRow("a file for a folder") << QStringList { u"restructure"_s, u"ROOT/notes.txt"_s } << 2
+                                         << u"Not a directory"_s;
+    QTest::newRow("keep-in folder that is not there") << QStringList { u"duplicates"_s, u"ROOT"_s, u"--keep-in"_s,
+        u"ROOT/none"_s } << 2 << u"No such file or directory"_s;
+    QTest::newRow("unknown source") << QStringList { u"rename"_s, u"ROOT"_s, u"--source"_s, u"id3"_s } << 2
+                                    << u"--source takes tags|csv|filename|song-artist|artist-song"_s;
+    QTest::newRow("option without its value")
+        << QStringList { u"rename"_s, u"ROOT"_s, u"--format"_s } << 2 << u"--format needs a value"_s;
+    QTest::newRow("another command's option")
+        << QStringList { u"rename"_s, u"ROOT"_s, u"--by"_s, u"year"_s } << 2 << u"does not take the option “--by”"_s;
+    QTest::newRow("csv source without a csv")
+        << QStringList { u"restructure"_s, u"ROOT"_s, u"--source"_s, u"csv"_s } << 2 << u"needs --csv FILE"_s;
+    QTest::newRow("csv that does not load")
+        << QStringList { u"rename"_s, u"ROOT"_s, u"--csv"_s, u"ROOT/notes.txt"_s } << 2
+        << u"Couldn't read that CSV — is it an Exportify export with a “Track Name” column?"_s;
+    QTest::newRow("csv that is not there")
+        << QStringList { u"rename"_s, u"ROOT"_s, u"--csv"_s, u"ROOT/none.csv"_s } << 2 << u"Couldn't read that CSV"_s;
+    QTest::newRow("history with an argument")
+        << QStringList { u"history"_s, u"all"_s } << 2 << u"history takes no arguments"_s;
+    QTest::newRow("help") << QStringList { u"--help"_s } << 0 << QString();
+    QTest::newRow("a command's help") << QStringList { u"restructure"_s, u"--help"_s } << 0 << QString();
+    QTest::newRow("version") << QStringList { u"--version"_s } << 0 << QString();
+    QTest::newRow("preview") << QStringList { u"duplicates"_s, u"ROOT"_s } << 0 << QString();
+    QTest::newRow("nothing to do, applied")
+        << QStringList { u"rename"_s, u"ROOT/Empty"_s, u"--apply"_s } << 0 << QString();
+}
+
+// Each way of ending gives its exit status, with one clear line on stderr for bad input.
+void TestCliTools::exitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, stderr);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    buildLibrary(dir.path());
+    const auto before = CliRun::snapshot(dir.path());
+
+    const CliRun::Result result = CliRun::run(withRoot(arguments, dir.path()));
+    QCOMPARE(result.status, status);
+    if (stderr.isEmpty()) {
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+        QVERIFY(!result.out.isEmpty());
+    } else {
+        QVERIFY(result.out.isEmpty());
+        const QStringList errorLines = lines(result.errText());
+        QCOMPARE(errorLines.size(), 1);
+        QVERIFY2(errorLines.first().startsWith(u"tessarin-cli: "_s) && errorLines.first().contains(stderr),
+            qPrintable(errorLines.first()));
+    }
+    QCOMPARE(CliRun::snapshot(dir.path()), before);
+}
+
+// A change that fails is reported with the window's words and makes the status 1. The files
+// belong to root and the command runs as nobody, so the renames are refused.
+void TestCliTools::someFailed()
+{
+    QTemporaryDir dir;
+    QTemporaryDir state;
+    QVERIFY(dir.isValid() && state.isValid());
+    const QString root = dir.path();
+    TestTree::copyFixture(u"tagged.mp3"_s, root, u"A/x.mp3"_s);
+    QVERIFY(QFile::setPermissions(root, QFile::permissions(root) | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(state.path(), QFileDevice::Permissions(0x7777)));
+    const auto before = CliRun::snapshot(root);
+
+    QProcessEnvironment environment = CliRun::environment();
+    environment.insert(u"XDG_STATE_HOME"_s, state.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(u"setpriv"_s,
+        { u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, CliRun::program(), u"rename"_s, root,
+            u"--apply"_s });
+    QVERIFY(process.waitForFinished(60000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(process.exitCode(), 1);
+    const QStringList printed = lines(out);
+    QVERIFY2(printed.contains(u"Renamed 0 files, 1 failed (see list)."_s), qPrintable(out));
+    QVERIFY2(printed.contains(u"x.mp3: Permission denied"_s), qPrintable(out));
+    QCOMPARE(CliRun::snapshot(root), before);
+}
+
+// On a terminal the scan's progress is drawn on stderr and wiped before the output; elsewhere
+// stderr stays empty (see preview).
+void TestCliTools::progressOnlyOnATerminal()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    buildLibrary(dir.path());
+
+    // script gives the command a terminal for both of its output streams.
+    QProcess process;
+    process.setProcessEnvironment(CliRun::environment());
+    process.start(u"script"_s,
+        { u"--quiet"_s, u"--return"_s, u"--command"_s, u"'%1' duplicates '%2'"_s.arg(CliRun::program(), dir.path()),
+            u"/dev/null"_s });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray shown = process.readAllStandardOutput();
+    const qsizetype bar = shown.indexOf("\r\x1b[KScanning folder…");
+    const qsizetype wiped = shown.lastIndexOf("\r\x1b[K");
+    const qsizetype output = shown.indexOf("keep   A/x.mp3");
+    QVERIFY2(bar >= 0 && output > wiped && wiped > bar, shown.constData());
+}
+
+QTEST_GUILESS_MAIN(TestCliTools)
+#include "tst_clitools.moc"

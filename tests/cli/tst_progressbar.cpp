@@ -1,0 +1,45 @@
+#include "cli/progressbar.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestProgressBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void line_data();
+    void line();
+};
+
+void TestProgressBar::line_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("counts give a bar and a rate")
+        << u"Analyzing 3 of 12…"_s << 2.0 << 80
+        << u"[######------------------] 3/12  1.5 files/s  Analyzing 3 of 12…"_s;
+    QTest::newRow("no rate in the first moment") << u"Hashing candidate 12 of 12…"_s << 0.1 << 80
+                                                 << u"[########################] 12/12  Hashing candidate 12 of 12…"_s;
+    QTest::newRow("a bar rounds down") << u"Analyzing 1 of 25…"_s << 0.0 << 80
+                                       << u"[------------------------] 1/25  Analyzing 1 of 25…"_s;
+    QTest::newRow("without counts, the text alone")
+        << u"Found 40 audio files. Reading metadata…"_s << 3.0 << 80 << u"Found 40 audio files. Reading metadata…"_s;
+    QTest::newRow("cut to the terminal's width") << u"Analyzing 3 of 12…"_s << 2.0 << 20 << u"[######-----------…"_s;
+}
+
+void TestProgressBar::line()
+{
+    QFETCH(QString, text);
+    QFETCH(double, seconds);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ProgressBar::line(text, seconds, width), expected);
+}
+
+QTEST_GUILESS_MAIN(TestProgressBar)
+#include "tst_progressbar.moc"
