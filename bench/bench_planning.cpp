@@ -3,6 +3,7 @@
 //
 // Usage: bench_planning [files] [colliding]   (defaults 10000 and 2000)
 
+#include "benchtiming.h"
 #include "engines/renameengine.h"
 #include "engines/restructureengine.h"
 #include "support/testtree.h"
@@ -63,20 +64,6 @@ QStringList makeTaggedFiles(const QString& root, int count)
         files << path;
     }
     return files;
-}
-
-template <typename Fn> double seconds(Fn&& fn)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fn();
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 void report(const char* what, int files, double elapsed)

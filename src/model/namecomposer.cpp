@@ -130,17 +130,36 @@ QString normalizedForMatching(const QString& text)
     // Dropped characters leave no gap, so a word is a run of letters, marks and numbers between
     // whitespace, whatever was dropped in between. Underscores and dots stand for spaces in file
     // names ("ABBA_-_Dancing_Queen", "abba.dancing.queen"), so they separate words too.
-    QStringList words;
-    QString word;
-    for (char32_t c : TextRules::folded(text).toUcs4()) {
-        if (TextRules::isWhitespace(c) || c == U'_' || c == U'.') {
-            if (!word.isEmpty())
-                words.append(std::exchange(word, QString()));
-        } else if (isAlphanumeric(c)) {
-            word.append(QChar::fromUcs4(c));
+    const QString folded = TextRules::folded(text);
+    QString key;
+    key.reserve(folded.size());
+    bool gap = false; // a separator since the last kept character
+    const auto keep = [&key, &gap](QStringView c) {
+        if (gap && !key.isEmpty())
+            key += u' ';
+        gap = false;
+        key += c;
+    };
+    const qsizetype size = folded.size();
+    for (qsizetype i = 0; i < size;) {
+        const char16_t unit = folded.at(i).unicode();
+        if (unit < 0x80) {
+            // ASCII: letters and digits stay, space, tab, "_" and "." separate, the rest goes.
+            if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z'))
+                keep(QStringView(folded).sliced(i, 1));
+            else if (unit == u' ' || unit == u'\t' || unit == u'_' || unit == u'.')
+                gap = true;
+            ++i;
+            continue;
         }
+        const qsizetype length
+            = QChar::isHighSurrogate(unit) && i + 1 < size && folded.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const char32_t c = length == 2 ? QChar::surrogateToUcs4(unit, folded.at(i + 1).unicode()) : char32_t(unit);
+        if (TextRules::isWhitespace(c))
+            gap = true;
+        else if (isAlphanumeric(c))
+            keep(QStringView(folded).sliced(i, length));
+        i += length;
     }
-    if (!word.isEmpty())
-        words.append(word);
-    return words.join(u' ');
+    return key;
 }
