@@ -27,6 +27,8 @@ MetadataSourcePicker::MetadataSourcePicker(const QString& label, const QList<Met
     for (const MetadataSource source : m_sources)
         labels.append(::label(source));
     m_menu = makeMenu(labels, Fonts::system(13), Palette::accent(), this);
+    // No buddy for the title: it would turn the '&' of "Read song & artist from" into a mnemonic.
+    labelMenu(m_menu, label);
     connect(m_menu, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < m_sources.size())
             setSelection(m_sources.at(index));
@@ -111,12 +113,16 @@ void MetadataSourcePicker::setChooser(PathChooser chooser)
 
 void MetadataSourcePicker::upload()
 {
-    const std::optional<QString> chosen = m_chooser(window());
-    if (!chosen)
-        return;
-    setCsvURL(*chosen);
+    if (const std::optional<QString> chosen = m_chooser(window()))
+        load(*chosen);
+}
+
+void MetadataSourcePicker::load(const QString& path)
+{
+    setSelection(MetadataSource::exportifyCSV);
+    setCsvURL(path);
     // The file is read again even when it is the one already shown.
-    std::optional<ExportifyCSV> loaded = ExportifyCSV::load(*chosen);
+    std::optional<ExportifyCSV> loaded = ExportifyCSV::load(path);
     const bool ok = loaded.has_value();
     m_csv = std::move(loaded);
     refresh();

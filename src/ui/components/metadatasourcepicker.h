@@ -42,6 +42,10 @@ public:
 
     // Asks for a CSV file and loads it, as the upload button does.
     void upload();
+    // Loads the CSV file as if the user had chosen it, showing the CSV row first.
+    void load(const QString& path);
+    // Whether the picker offers the playlist export.
+    bool offersCsv() const { return m_sources.contains(MetadataSource::exportifyCSV); }
 
     QComboBox* sourceMenu() const { return m_menu; }
     QWidget* csvRow() const { return m_csvRow; }

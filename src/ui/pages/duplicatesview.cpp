@@ -101,6 +101,8 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     m_reviewStep->addContent(m_failures);
     addContent(m_reviewStep);
 
+    setDropTargets(m_folderRow);
+
     // The user's requests go to the model.
     connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
         model->setFolder(folder);
@@ -195,6 +197,6 @@ void DuplicatesView::redraw()
 
 void DuplicatesView::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressFocusedButton(this, event))
+    if (!pressFocusedButton(this, event, m_findButton))
         FeaturePage::keyPressEvent(event);
 }
