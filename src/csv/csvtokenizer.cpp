@@ -1,122 +1,198 @@
 #include "csv/csvtokenizer.h"
 
-#include <QStringView>
+#include "model/textdecoding.h"
+
 #include <QTextBoundaryFinder>
+#include <cstring>
+#include <optional>
 
 namespace {
 
-// Walks the text one user-perceived character at a time: CR LF is one character, and a quote or
-// comma that carries a combining mark is a different character from the bare quote or comma.
-class Characters {
+bool isContinuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Reads the bytes of one encoding character by character around the ASCII bytes that the
+// tokenizer acts on.
+class Neighbours {
 public:
-    explicit Characters(const QString& text)
-        : m_text(text)
-        , m_finder(QTextBoundaryFinder::Grapheme, text)
+    Neighbours(QByteArrayView bytes, CsvEncoding encoding)
+        : m_bytes(bytes)
+        , m_encoding(encoding)
     {
-        m_end = nextBoundary();
     }
 
-    bool atEnd() const { return m_start >= m_text.size(); }
-    qsizetype position() const { return m_start; }
-    QStringView current() const { return m_text.sliced(m_start, m_end - m_start); }
-    void advance()
+    // Whether the quote or comma at i is a character of its own: nothing before it binds to what
+    // follows (a prepended mark), and nothing after it binds to it (a combining mark, a joiner).
+    bool standsAlone(qsizetype i) const
     {
-        m_start = m_end;
-        m_end = nextBoundary();
+        const bool asciiBefore = i == 0 || static_cast<unsigned char>(m_bytes[i - 1]) < 0x80;
+        const bool asciiAfter = i + 1 == m_bytes.size() || static_cast<unsigned char>(m_bytes[i + 1]) < 0x80;
+        if (asciiBefore && asciiAfter)
+            return true;
+        // Grapheme boundaries on both sides of an ASCII punctuation mark depend only on the
+        // characters right next to it.
+        QString window;
+        if (i > 0)
+            window += characterBefore(i);
+        const qsizetype at = window.size();
+        window += QLatin1Char(m_bytes[i]);
+        if (i + 1 < m_bytes.size())
+            window += characterAt(i + 1);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
+        finder.setPosition(at);
+        if (!finder.isAtBoundary())
+            return false;
+        finder.setPosition(at + 1);
+        return finder.isAtBoundary();
     }
 
 private:
-    qsizetype nextBoundary()
+    QString characterBefore(qsizetype end) const
     {
-        const qsizetype next = m_finder.toNextBoundary();
-        return next < 0 ? m_text.size() : next;
+        qsizetype begin = end - 1;
+        if (m_encoding == CsvEncoding::utf8) {
+            while (begin > 0 && end - begin < 4 && isContinuation(m_bytes[begin]))
+                --begin;
+        }
+        return decodedCell(m_bytes.sliced(begin, end - begin), m_encoding);
     }
 
-    QStringView m_text;
-    QTextBoundaryFinder m_finder;
-    qsizetype m_start = 0;
-    qsizetype m_end = 0;
+    QString characterAt(qsizetype begin) const
+    {
+        qsizetype end = begin + 1;
+        if (m_encoding == CsvEncoding::utf8) {
+            while (end < m_bytes.size() && end - begin < 4 && isContinuation(m_bytes[end]))
+                ++end;
+        }
+        return decodedCell(m_bytes.sliced(begin, end - begin), m_encoding);
+    }
+
+    QByteArrayView m_bytes;
+    CsvEncoding m_encoding;
 };
 
-bool isLineBreak(QStringView c)
-{
-    return c == u"\n" || c == u"\r" || c == u"\r\n";
-}
+// The row being read: its cells' bytes and their ends.
+class RowBuilder {
+public:
+    explicit RowBuilder(const std::function<bool(const CsvRow&)>& onRow)
+        : m_onRow(onRow)
+    {
+    }
 
-bool isSpecial(QStringView c)
-{
-    return c == u"\"" || c == u"," || isLineBreak(c);
-}
-
-struct Rows {
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
+    void append(QByteArrayView bytes) { m_bytes.append(bytes); }
+    void append(char byte) { m_bytes.append(byte); }
+    bool fieldIsEmpty() const { return m_bytes.size() == m_fieldStart; }
+    bool rowIsEmpty() const { return fieldIsEmpty() && m_ends.isEmpty(); }
 
     void endField()
     {
-        row.append(field);
-        field.clear();
+        m_ends.append(m_bytes.size());
+        m_fieldStart = m_bytes.size();
     }
 
-    void endRow()
+    // Ends the row and hands it over unless it is a blank line; false when reading should stop.
+    bool endRow()
     {
         endField();
-        // A row of one empty field is a blank line.
-        if (!(row.size() == 1 && row.front().isEmpty()))
-            rows.append(row);
-        row.clear();
+        bool goOn = true;
+        if (!(m_ends.size() == 1 && m_ends.front() == 0))
+            goOn = m_onRow(CsvRow { m_bytes, m_ends });
+        m_bytes.clear();
+        m_ends.clear();
+        m_fieldStart = 0;
+        return goOn;
     }
+
+private:
+    const std::function<bool(const CsvRow&)>& m_onRow;
+    QByteArray m_bytes;
+    QList<qsizetype> m_ends;
+    qsizetype m_fieldStart = 0;
 };
+
+bool isSpecial(char byte)
+{
+    return byte == '"' || byte == ',' || byte == '\n' || byte == '\r';
+}
 
 } // namespace
 
-QList<QStringList> tokenizeCsv(const QString& text)
+QString decodedCell(QByteArrayView cell, CsvEncoding encoding)
 {
-    const QStringView all(text);
-    Characters chars(text);
-    Rows state;
-    bool inQuotes = false;
-    // Ordinary characters are copied into the field in runs rather than one at a time.
-    qsizetype runStart = -1;
-    const auto flushRun = [&] {
-        if (runStart >= 0) {
-            state.field += all.sliced(runStart, chars.position() - runStart);
-            runStart = -1;
-        }
-    };
+    return encoding == CsvEncoding::utf8 ? QString::fromUtf8(cell) : TextDecoding::fromWindows1252(cell);
+}
 
-    while (!chars.atEnd()) {
-        const QStringView c = chars.current();
-        if (inQuotes ? c != u"\"" : !isSpecial(c)) {
-            if (runStart < 0)
-                runStart = chars.position();
-            chars.advance();
-            continue;
-        }
-        flushRun();
-        chars.advance();
+void tokenizeCsv(QByteArrayView bytes, CsvEncoding encoding, const std::function<bool(const CsvRow&)>& onRow)
+{
+    const Neighbours neighbours(bytes, encoding);
+    RowBuilder row(onRow);
+    const qsizetype size = bytes.size();
+    const char* data = bytes.data();
+    bool inQuotes = false;
+    qsizetype i = 0;
+    while (i < size) {
         if (inQuotes) {
-            if (!chars.atEnd() && chars.current() == u"\"") {
-                state.field += u'"';
-                chars.advance();
+            const void* quote = std::memchr(data + i, '"', size_t(size - i));
+            const qsizetype at = quote ? static_cast<const char*>(quote) - data : size;
+            row.append(bytes.sliced(i, at - i));
+            i = at;
+            if (i == size)
+                break;
+            if (!neighbours.standsAlone(i)) {
+                row.append('"');
+                ++i;
+            } else if (i + 1 < size && data[i + 1] == '"' && neighbours.standsAlone(i + 1)) {
+                row.append('"');
+                i += 2;
             } else {
                 // The closing quote; the next character is read as outside quotes.
                 inQuotes = false;
+                ++i;
             }
-        } else if (c == u"\"") {
-            if (state.field.isEmpty())
+            continue;
+        }
+        qsizetype at = i;
+        while (at < size && !isSpecial(data[at]))
+            ++at;
+        row.append(bytes.sliced(i, at - i));
+        i = at;
+        if (i == size)
+            break;
+        const char c = data[i];
+        if (c == '\n' || c == '\r') {
+            i += c == '\r' && i + 1 < size && data[i + 1] == '\n' ? 2 : 1;
+            if (!row.endRow())
+                return;
+        } else if (!neighbours.standsAlone(i)) {
+            row.append(c);
+            ++i;
+        } else if (c == '"') {
+            if (row.fieldIsEmpty())
                 inQuotes = true;
             else
-                state.field += c;
-        } else if (c == u",") {
-            state.endField();
+                row.append(c);
+            ++i;
         } else {
-            state.endRow();
+            row.endField();
+            ++i;
         }
     }
-    flushRun();
-    if (!state.field.isEmpty() || !state.row.isEmpty())
-        state.endRow();
-    return std::move(state.rows);
+    if (!row.rowIsEmpty())
+        row.endRow();
+}
+
+QList<QStringList> tokenizeCsv(const QString& text)
+{
+    QList<QStringList> rows;
+    tokenizeCsv(text.toUtf8(), CsvEncoding::utf8, [&rows](const CsvRow& row) {
+        QStringList cells;
+        cells.reserve(row.size());
+        for (qsizetype c = 0; c < row.size(); ++c)
+            cells.append(decodedCell(row.cell(c), CsvEncoding::utf8));
+        rows.append(cells);
+        return true;
+    });
+    return rows;
 }

@@ -2,12 +2,15 @@
 
 #include "model/trackinfo.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
-// A playlist export in Exportify's comma-separated form: one row per track, in file order.
+// A playlist export in Exportify's comma-separated form: one row per track, in file order. The
+// rows are held compactly and shared, unchanged, by every copy; a copy costs nothing.
 class ExportifyCSV {
 public:
     struct Row {
@@ -20,11 +23,23 @@ public:
         friend bool operator==(const Row&, const Row&) = default;
     };
 
-    QList<Row> rows;
+    // The number of rows.
+    qsizetype size() const;
+    // The row at the index, 0 to size() - 1.
+    Row row(qsizetype index) const;
+    // Every row, in file order.
+    QList<Row> rows() const;
 
-    // The playlist read from the file (UTF-8, else ISO Latin-1); no value when the file cannot be
-    // read, has no header with a title column, or has no row with a title.
+    // Equal when the rows are.
+    friend bool operator==(const ExportifyCSV& a, const ExportifyCSV& b);
+
+    // The playlist read from the file (UTF-8, else Windows-1252); no value when the file cannot
+    // be read, is no text (a NUL byte in its first 64 KiB), has no header with a title column, or
+    // has no row with a title.
     static std::optional<ExportifyCSV> load(const QString& path);
+
+    // The playlist built from the bytes of a file; no value on the same grounds as load.
+    static std::optional<ExportifyCSV> fromBytes(const QByteArray& bytes);
 
     // The playlist built from already decoded text; no value on the same grounds as load.
     static std::optional<ExportifyCSV> fromText(const QString& text);
@@ -35,7 +50,19 @@ public:
     // that shorter length and second to the full title at an equal score.
     static std::optional<TrackInfo> match(const ExportifyCSV& csv, const QString& baseName);
 
+    // The index of the row that match picks; it looks only at the rows whose title shares a word
+    // with the name.
+    static std::optional<qsizetype> matchingRow(const ExportifyCSV& csv, const QString& baseName);
+
+    // The same row as matchingRow, found by scoring every row in turn.
+    static std::optional<qsizetype> matchingRowByScan(const ExportifyCSV& csv, const QString& baseName);
+
     // The first of the artists in an artist cell: the text before the first comma that is not
     // escaped as "\,", trimmed, with each "\," in it written as ",".
     static QString firstArtist(const QString& artistCell);
+
+    struct Storage;
+
+private:
+    std::shared_ptr<const Storage> m_storage;
 };

@@ -1,5 +1,11 @@
 #include "workflows/plantoolmodel.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
+#include <memory>
+
 PlanToolModel::PlanToolModel(QObject* parent)
     : QObject(parent)
 {
@@ -7,7 +13,44 @@ PlanToolModel::PlanToolModel(QObject* parent)
 
 bool PlanToolModel::canScan() const
 {
-    return !m_folder.isEmpty() && !m_isScanning && (m_source != MetadataSource::exportifyCSV || m_csv.has_value());
+    return !m_folder.isEmpty() && !m_isScanning
+        && (m_source != MetadataSource::exportifyCSV || (m_csv.has_value() && !m_csvLoading));
+}
+
+void PlanToolModel::loadCsv(const QString& path)
+{
+    setCsvURL(path);
+    const quint64 load = ++m_csvLoadCount;
+    m_csvLoading = true;
+    emit csvLoadingChanged();
+    emit canScanChanged();
+    QPointer<PlanToolModel> guard(this);
+    QThreadPool::globalInstance()->start([guard, path, load] {
+        auto loaded = std::make_shared<std::optional<ExportifyCSV>>(ExportifyCSV::load(path));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, loaded, load] {
+                if (!guard || load != guard->m_csvLoadCount)
+                    return;
+                guard->finishCsvLoad(std::move(*loaded));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlanToolModel::finishCsvLoad(std::optional<ExportifyCSV> loaded)
+{
+    const bool ok = loaded.has_value();
+    m_csvLoading = false;
+    setCsv(std::move(loaded));
+    setCsvError(ok ? QString() : csvLoadErrorText());
+    emit csvLoadingChanged();
+    emit canScanChanged();
+}
+
+QString PlanToolModel::csvLoadErrorText()
+{
+    return QStringLiteral("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
 }
 
 void PlanToolModel::setFolder(const QString& folder)

@@ -23,6 +23,7 @@ class PlanToolModel : public QObject {
     Q_PROPERTY(QString csvURL READ csvURL WRITE setCsvURL NOTIFY csvURLChanged)
     Q_PROPERTY(std::optional<ExportifyCSV> csv READ csv WRITE setCsv NOTIFY csvChanged)
     Q_PROPERTY(QString csvError READ csvError WRITE setCsvError NOTIFY csvErrorChanged)
+    Q_PROPERTY(bool csvLoading READ csvLoading NOTIFY csvLoadingChanged)
     Q_PROPERTY(bool isScanning READ isScanning WRITE setIsScanning NOTIFY isScanningChanged)
     Q_PROPERTY(QString progressText READ progressText WRITE setProgressText NOTIFY progressTextChanged)
     Q_PROPERTY(QSet<QUuid> selectedIDs READ selectedIDs WRITE setSelectedIDs NOTIFY selectedIDsChanged)
@@ -49,6 +50,16 @@ public:
     // The error text of the last failed CSV load.
     QString csvError() const { return m_csvError; }
     void setCsvError(const QString& csvError);
+    // Whether a CSV file is being loaded.
+    bool csvLoading() const { return m_csvLoading; }
+
+    // Makes the file the chosen CSV and loads it off the main thread, afresh even when it is the
+    // file already loaded. When the load ends, csv holds the playlist (none when the file is no
+    // usable export) and csvError is empty or says why there is none; a later loadCsv supersedes
+    // a load still running.
+    void loadCsv(const QString& path);
+    // The text of csvError after a failed load.
+    static QString csvLoadErrorText();
     // Whether a scan is running.
     bool isScanning() const { return m_isScanning; }
     void setIsScanning(bool isScanning);
@@ -74,8 +85,8 @@ public:
     // step with the plans by each tool.
     QStringList failures() const { return m_failures; }
 
-    // Whether a scan can start: a folder is chosen, none is running, and a CSV is loaded when the
-    // source needs one.
+    // Whether a scan can start: a folder is chosen, none is running, and a CSV is loaded, and
+    // none is loading, when the source needs one.
     bool canScan() const;
 
 signals:
@@ -84,6 +95,7 @@ signals:
     void csvURLChanged();
     void csvChanged();
     void csvErrorChanged();
+    void csvLoadingChanged();
     void isScanningChanged();
     void progressTextChanged();
     void selectedIDsChanged();
@@ -100,11 +112,15 @@ protected:
     void setFailures(const QStringList& failures);
 
 private:
+    void finishCsvLoad(std::optional<ExportifyCSV> loaded);
+
     QString m_folder;
     MetadataSource m_source = MetadataSource::fileMetadata;
     QString m_csvURL;
     std::optional<ExportifyCSV> m_csv;
     QString m_csvError;
+    bool m_csvLoading = false;
+    quint64 m_csvLoadCount = 0; // the number of loads started; only the last one's result is taken
     bool m_isScanning = false;
     QString m_progressText;
     QSet<QUuid> m_selectedIDs;

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
@@ -34,7 +35,7 @@ QStringList described(const std::optional<ExportifyCSV>& csv)
     QStringList tracks;
     if (!csv)
         return { u"<nothing>"_s };
-    for (const ExportifyCSV::Row& row : csv->rows)
+    for (const ExportifyCSV::Row& row : csv->rows())
         tracks.append(described(row.track));
     return tracks;
 }
@@ -75,6 +76,9 @@ private slots:
     void exportsInEveryLanguage_data();
     void exportsInEveryLanguage();
     void loadMissingFile();
+    void rejectsFilesThatAreNoText_data();
+    void rejectsFilesThatAreNoText();
+    void indexFindsTheRowsOfTheScan();
     void rowKeys();
     void firstArtist_data();
     void firstArtist();
@@ -223,21 +227,89 @@ void TestExportifyCSV::loadMissingFile()
     QVERIFY(!ExportifyCSV::load(m_dir.path()));
 }
 
+void TestExportifyCSV::rejectsFilesThatAreNoText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+
+    const QByteArray playlist = "Track Name,Album\nSong,"_ba;
+    QTest::newRow("NUL byte at the start") << "\0"_ba + playlist + "LP\n" << false;
+    QTest::newRow("NUL byte in a cell") << playlist + "L\0P\n"_ba << false;
+    QTest::newRow("NUL byte as the last of the first 64 KiB")
+        << playlist + QByteArray(64 * 1024 - playlist.size() - 1, 'x') + "\0\n"_ba << false;
+    QTest::newRow("NUL byte after the first 64 KiB is data")
+        << playlist + QByteArray(64 * 1024 - playlist.size(), 'x') + "\0\n"_ba << true;
+}
+
+void TestExportifyCSV::rejectsFilesThatAreNoText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+
+    QVERIFY(m_dir.isValid());
+    const QString path = TestTree::write(m_dir.path(), u"binary.csv"_s, bytes);
+    QCOMPARE(ExportifyCSV::load(path).has_value(), loads);
+}
+
+void TestExportifyCSV::indexFindsTheRowsOfTheScan()
+{
+    // Titles, artists and names made of a few words, so that names share words with many rows,
+    // run into their titles and artists in every way, and often match none.
+    const QStringList words { u"the"_s, u"love"_s, u"intro"_s, u"introspection"_s, u"night"_s, u"Caf\u00E9"_s,
+        u"cafe"_s, u"song"_s, u"live"_s, u"remastered"_s, u"2011"_s, u"u2"_s, u"one"_s, u"stones"_s };
+    const QStringList notes { QString(), QString(), u" - Live"_s, u" - Remastered 2011"_s, u" (feat. U2)"_s,
+        u" [with The Night]"_s, u" - Radio Edit"_s };
+    const QStringList separators { u" "_s, u" - "_s, u"_"_s, u"."_s, u"_-_"_s };
+    const QStringList nameWords = words
+        + QStringList { u"angel"_s, u"angelina"_s, u"queen"_s, u"track"_s, u"01"_s, u"mix"_s, u"x"_s, u"edit"_s };
+    QRandomGenerator random(20261216);
+    const auto pick = [&random](const QStringList& from, int most, const QString& separator) {
+        QStringList picked;
+        const int count = 1 + int(random.bounded(most));
+        for (int i = 0; i < count; ++i)
+            picked.append(from.at(random.bounded(int(from.size()))));
+        return picked.join(separator);
+    };
+    const auto phrase = [&](int most, const QString& separator) { return pick(words, most, separator); };
+
+    QString text = u"Track Name,Artist Name(s)\n"_s;
+    for (int row = 0; row < 400; ++row) {
+        const QString title = phrase(3, u" "_s) + notes.at(random.bounded(int(notes.size())));
+        const QString artists = random.bounded(4) == 0 ? QString() : phrase(2, u" "_s) + u", "_s + phrase(2, u" "_s);
+        text += u"\"%1\",\"%2\"\n"_s.arg(title, artists);
+    }
+    const auto csv = ExportifyCSV::fromText(text);
+    QVERIFY(csv);
+
+    int matched = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const QString name = pick(nameWords, 5, separators.at(random.bounded(int(separators.size()))));
+        const std::optional<qsizetype> byIndex = ExportifyCSV::matchingRow(*csv, name);
+        const std::optional<qsizetype> byScan = ExportifyCSV::matchingRowByScan(*csv, name);
+        if (byIndex != byScan)
+            QFAIL(qPrintable(u"%1: row %2 by the index, %3 by the scan"_s.arg(
+                name, QString::number(byIndex.value_or(-1)), QString::number(byScan.value_or(-1)))));
+        matched += byScan ? 1 : 0;
+    }
+    // Both outcomes occur often, so the comparison has covered both.
+    QVERIFY2(matched > 300 && matched < 2700, qPrintable(QString::number(matched)));
+}
+
 void TestExportifyCSV::rowKeys()
 {
     const auto csv = ExportifyCSV::fromText(
         u"Track Name,Artist\n\u00C9t\u00E9 (Live!),\"AC/DC, Someone\"\nX\nSong (feat. X) - Live,Y\n"_s);
     QVERIFY(csv);
-    QCOMPARE(csv->rows.size(), 3);
-    const ExportifyCSV::Row& row = csv->rows.front();
+    QCOMPARE(csv->size(), 3);
+    const ExportifyCSV::Row& row = csv->row(0);
     QCOMPARE(row.normalizedTitle, u"ete live"_s);
     QCOMPARE(row.normalizedArtist, u"acdc someone"_s);
     QCOMPARE(row.normalizedFirstArtist, u"acdc"_s);
     QCOMPARE(row.normalizedShortTitle, QString());
-    QCOMPARE(csv->rows.at(1).normalizedArtist, QString());
-    QCOMPARE(csv->rows.at(1).normalizedFirstArtist, QString());
-    QCOMPARE(csv->rows.at(2).normalizedTitle, u"song feat x live"_s);
-    QCOMPARE(csv->rows.at(2).normalizedShortTitle, u"song"_s);
+    QCOMPARE(csv->row(1).normalizedArtist, QString());
+    QCOMPARE(csv->row(1).normalizedFirstArtist, QString());
+    QCOMPARE(csv->row(2).normalizedTitle, u"song feat x live"_s);
+    QCOMPARE(csv->row(2).normalizedShortTitle, u"song"_s);
 }
 
 void TestExportifyCSV::firstArtist_data()

@@ -25,13 +25,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     if (const auto csv = ExportifyCSV::fromText(text)) {
-        if (csv->rows.isEmpty())
+        if (csv->size() == 0)
             std::abort();
-        for (const ExportifyCSV::Row& row : csv->rows) {
+        for (const ExportifyCSV::Row& row : csv->rows()) {
             if (!row.track.title || row.track.title->isEmpty())
                 std::abort();
         }
         ExportifyCSV::match(*csv, text.left(64));
+    }
+    // The same bytes as a file's, which need not be UTF-8; the index and the scan agree.
+    if (const auto csv = ExportifyCSV::fromBytes(bytes)) {
+        const QString name = QString::fromUtf8(bytes.right(48));
+        if (ExportifyCSV::matchingRow(*csv, name) != ExportifyCSV::matchingRowByScan(*csv, name))
+            std::abort();
     }
     return 0;
 }

@@ -14,9 +14,11 @@
 #include "ui/components/symbollabel.h"
 #include "ui/components/symbolview.h"
 #include "ui/gradienttext.h"
+#include "ui/pages/sourceoptionsbinding.h"
 #include "ui/palette.h"
 #include "ui/styledbutton.h"
 #include "ui/textstyle.h"
+#include "workflows/renameviewmodel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,6 +47,19 @@ const QByteArray exportifyCSV
                         "spotify:track:1,One More Time,Daft Punk,Discovery,2001-03-12,122.7\n"
                         "spotify:track:2,Aerodynamic,Daft Punk,Discovery,2001-03-12,123.0\n"
                         "spotify:track:3,\"Digital Love\",Daft Punk,Discovery,2001-03-12,125.0\n");
+
+// A source picker bound to a rename model, as a page binds them, with the CSV source chosen.
+struct BoundPicker {
+    FolderPickerRow folderRow;
+    MetadataSourcePicker picker { QStringLiteral("Read song & artist from"), allCases<MetadataSource>() };
+    RenameViewModel model;
+
+    BoundPicker()
+    {
+        model.setSource(MetadataSource::exportifyCSV);
+        bindSourceOptions(&folderRow, &picker, &model);
+    }
+};
 
 // A table without any title column.
 const QByteArray brokenCSV = QByteArrayLiteral("Artist,Album\nDaft Punk,Discovery\n");
@@ -397,7 +412,8 @@ void TestComponents::sourcePickerShowsCsvRowOnlyForExportify()
 {
     QTemporaryDir dir;
     const QString path = TestTree::write(dir.path(), QStringLiteral("playlist.csv"), exportifyCSV);
-    MetadataSourcePicker picker(QStringLiteral("Read song & artist from"), allCases<MetadataSource>());
+    BoundPicker bound;
+    MetadataSourcePicker& picker = bound.picker;
     int asked = 0;
     picker.setChooser(answering(path, &asked));
     picker.show();
@@ -412,14 +428,14 @@ void TestComponents::sourcePickerShowsCsvRowOnlyForExportify()
 
     click(picker.uploadButton());
     QCOMPARE(asked, 1);
-    QVERIFY(picker.csv().has_value());
+    QTRY_VERIFY(picker.csv().has_value());
 
     // Another source hides the row, loaded CSV or not, and keeps the values.
-    picker.setSelection(MetadataSource::filenameSmart);
+    bound.model.setSource(MetadataSource::filenameSmart);
     QVERIFY(!picker.csvRow()->isVisible());
     QVERIFY(!picker.errorLabel()->isVisible());
     QVERIFY(picker.csv().has_value());
-    picker.setSelection(MetadataSource::exportifyCSV);
+    bound.model.setSource(MetadataSource::exportifyCSV);
     QVERIFY(picker.csvRow()->isVisible());
     QVERIFY(picker.trackCountLabel()->isVisible());
 }
@@ -428,23 +444,34 @@ void TestComponents::sourcePickerLoadsCsv()
 {
     QTemporaryDir dir;
     const QString path = TestTree::write(dir.path(), QStringLiteral("exports/My Playlist.csv"), exportifyCSV);
-    MetadataSourcePicker picker(QStringLiteral("Read song & artist from"), allCases<MetadataSource>());
+    BoundPicker bound;
+    MetadataSourcePicker& picker = bound.picker;
     int asked = 0;
     picker.setChooser(answering(path, &asked));
-    QSignalSpy urlChanged(&picker, &MetadataSourcePicker::csvURLChanged);
-    QSignalSpy csvChanged(&picker, &MetadataSourcePicker::csvChanged);
-    QSignalSpy errorChanged(&picker, &MetadataSourcePicker::csvErrorChanged);
+    QSignalSpy chosen(&picker, &MetadataSourcePicker::csvChosen);
+    QSignalSpy urlChanged(&bound.model, &RenameViewModel::csvURLChanged);
+    QSignalSpy csvChanged(&bound.model, &RenameViewModel::csvChanged);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
 
+    // The model loads the chosen file in the background; meanwhile the row says it is loading.
     click(picker.uploadButton());
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.front().front().toString(), path);
+    QVERIFY(bound.model.csvLoading());
+    QCOMPARE(picker.csvNameLabel()->text(), QStringLiteral("My Playlist.csv"));
+    QVERIFY(picker.trackCountLabel()->isVisible());
+    QCOMPARE(picker.trackCountLabel()->text(), QStringLiteral("Loading…"));
+    QVERIFY(!picker.uploadButton()->isEnabled());
+
+    QTRY_VERIFY(!bound.model.csvLoading());
+    QCOMPARE(bound.model.csvURL(), path);
     QCOMPARE(picker.csvURL(), std::optional(path));
     QVERIFY(picker.csv().has_value());
-    QCOMPARE(picker.csv()->rows.size(), 3);
+    QCOMPARE(picker.csv()->size(), 3);
     QCOMPARE(picker.csvError(), std::nullopt);
     QCOMPARE(urlChanged.size(), 1);
     QCOMPARE(csvChanged.size(), 1);
-    QCOMPARE(errorChanged.size(), 0);
 
     QCOMPARE(picker.csvNameLabel()->text(), QStringLiteral("My Playlist.csv"));
     QCOMPARE(textColor(picker.csvNameLabel()), Palette::textPrimary());
@@ -452,6 +479,7 @@ void TestComponents::sourcePickerLoadsCsv()
     QCOMPARE(picker.trackCountLabel()->text(), QStringLiteral("3 tracks"));
     QCOMPARE(picker.trackCountLabel()->fill(), Palette::gold());
     QCOMPARE(picker.uploadButton()->text(), QStringLiteral("Change…"));
+    QVERIFY(picker.uploadButton()->isEnabled());
     QVERIFY(!picker.errorLabel()->isVisible());
 }
 
@@ -460,21 +488,24 @@ void TestComponents::sourcePickerReportsBrokenCsv()
     QTemporaryDir dir;
     const QString good = TestTree::write(dir.path(), QStringLiteral("good.csv"), exportifyCSV);
     const QString broken = TestTree::write(dir.path(), QStringLiteral("notes.txt"), brokenCSV);
-    MetadataSourcePicker picker(QStringLiteral("Read song & artist from"), allCases<MetadataSource>());
+    BoundPicker bound;
+    MetadataSourcePicker& picker = bound.picker;
     std::optional<QString> answer = good;
     picker.setChooser([&answer](QWidget*) { return answer; });
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     click(picker.uploadButton());
-    QVERIFY(picker.csv().has_value());
+    QTRY_VERIFY(picker.csv().has_value());
 
     // A failed upload replaces all three values.
     answer = broken;
     click(picker.uploadButton());
+    QTRY_VERIFY(!bound.model.csvLoading());
     QCOMPARE(picker.csvURL(), std::optional(broken));
     QVERIFY(!picker.csv().has_value());
     const QString expected = QStringLiteral(
         "Couldn't read that CSV \u2014 is it an Exportify export with a \u201cTrack Name\u201d column?");
+    QCOMPARE(bound.model.csvError(), expected);
     QCOMPARE(picker.csvError(), std::optional(expected));
     QCOMPARE(picker.csvNameLabel()->text(), QStringLiteral("notes.txt"));
     QVERIFY(!picker.trackCountLabel()->isVisible());
@@ -486,9 +517,11 @@ void TestComponents::sourcePickerReportsBrokenCsv()
     // A vanished file fails the same way; a good one then clears the error.
     answer = dir.filePath(QStringLiteral("gone.csv"));
     click(picker.uploadButton());
+    QTRY_VERIFY(!bound.model.csvLoading());
     QCOMPARE(picker.csvError(), std::optional(expected));
     answer = good;
     click(picker.uploadButton());
+    QTRY_VERIFY(!bound.model.csvLoading());
     QCOMPARE(picker.csvError(), std::nullopt);
     QVERIFY(!picker.errorLabel()->isVisible());
     QCOMPARE(picker.trackCountLabel()->text(), QStringLiteral("3 tracks"));
@@ -498,22 +531,23 @@ void TestComponents::sourcePickerCancelChangesNothing()
 {
     QTemporaryDir dir;
     const QString path = TestTree::write(dir.path(), QStringLiteral("playlist.csv"), exportifyCSV);
-    MetadataSourcePicker picker(QStringLiteral("Read song & artist from"), allCases<MetadataSource>());
+    BoundPicker bound;
+    MetadataSourcePicker& picker = bound.picker;
     int asked = 0;
     picker.setChooser(answering(path, &asked));
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     click(picker.uploadButton());
+    QTRY_VERIFY(picker.csv().has_value());
 
     picker.setChooser(answering(std::nullopt, &asked));
-    QSignalSpy urlChanged(&picker, &MetadataSourcePicker::csvURLChanged);
-    QSignalSpy csvChanged(&picker, &MetadataSourcePicker::csvChanged);
-    QSignalSpy errorChanged(&picker, &MetadataSourcePicker::csvErrorChanged);
+    QSignalSpy chosen(&picker, &MetadataSourcePicker::csvChosen);
     click(picker.uploadButton());
     QCOMPARE(asked, 2);
-    QCOMPARE(urlChanged.size() + csvChanged.size() + errorChanged.size(), 0);
+    QCOMPARE(chosen.size(), 0);
+    QVERIFY(!bound.model.csvLoading());
     QCOMPARE(picker.csvURL(), std::optional(path));
-    QCOMPARE(picker.csv()->rows.size(), 3);
+    QCOMPARE(picker.csv()->size(), 3);
     QCOMPARE(picker.trackCountLabel()->text(), QStringLiteral("3 tracks"));
 }
 
@@ -521,31 +555,32 @@ void TestComponents::sourcePickerReloadsSameFile()
 {
     QTemporaryDir dir;
     const QString path = TestTree::write(dir.path(), QStringLiteral("playlist.csv"), exportifyCSV);
-    MetadataSourcePicker picker(QStringLiteral("Read song & artist from"), allCases<MetadataSource>());
+    BoundPicker bound;
+    MetadataSourcePicker& picker = bound.picker;
     int asked = 0;
     picker.setChooser(answering(path, &asked));
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     click(picker.uploadButton());
+    QTRY_VERIFY(picker.csv().has_value());
 
     // The same file again is read afresh, but its location did not change.
     TestTree::write(dir.path(), QStringLiteral("playlist.csv"), exportifyCSV + "spotify:track:4,Voyager,Daft Punk\n");
-    QSignalSpy urlChanged(&picker, &MetadataSourcePicker::csvURLChanged);
     QSignalSpy csvChanged(&picker, &MetadataSourcePicker::csvChanged);
     click(picker.uploadButton());
-    QCOMPARE(urlChanged.size(), 0);
-    QCOMPARE(csvChanged.size(), 1);
-    QCOMPARE(picker.trackCountLabel()->text(), QStringLiteral("4 tracks"));
+    QTRY_COMPARE(picker.trackCountLabel()->text(), QStringLiteral("4 tracks"));
+    QCOMPARE(picker.csvURL(), std::optional(path));
 
     // Handing the picker the value it already holds, as a page does when it redraws, is no change.
+    QSignalSpy urlChanged(&picker, &MetadataSourcePicker::csvURLChanged);
     const std::optional<ExportifyCSV> same = picker.csv();
     picker.setCsv(same);
     picker.setCsvURL(path);
     picker.setCsvError(std::nullopt);
-    QCOMPARE(csvChanged.size(), 1);
+    QCOMPARE(csvChanged.size(), 0);
     QCOMPARE(urlChanged.size(), 0);
     picker.setCsv(std::nullopt);
-    QCOMPARE(csvChanged.size(), 2);
+    QCOMPARE(csvChanged.size(), 1);
     QVERIFY(!picker.trackCountLabel()->isVisible());
 }
 

@@ -309,12 +309,16 @@ void TestRenameView::csvSourceNeedsALoadedCsv()
     QCOMPARE(scan->opacity(), 0.4);
 
     m_page->sourcePicker()->upload();
+    QTRY_VERIFY(!m_page->model()->csvLoading());
     QVERIFY(!m_page->model()->csv().has_value());
-    QCOMPARE(m_page->model()->csvError(), MetadataSourcePicker::loadErrorText());
+    QCOMPARE(m_page->model()->csvError(), RenameViewModel::csvLoadErrorText());
     QVERIFY(!scan->isEnabled());
 
+    // The scan waits for the file to load.
     chosen = good;
     m_page->sourcePicker()->upload();
+    QVERIFY(!scan->isEnabled());
+    QTRY_VERIFY(!m_page->model()->csvLoading());
     QVERIFY(m_page->model()->csv().has_value());
     QVERIFY(m_page->model()->csvError().isEmpty());
     QVERIFY(scan->isEnabled());

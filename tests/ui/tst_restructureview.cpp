@@ -101,7 +101,7 @@ void TestRestructureView::previewNeedsAFolderAndACsvWhenAsked()
         m_root, QStringLiteral("list.csv"), QByteArrayLiteral("Track Name,Artist Name(s)\none,Band\n"));
     m_page->setCSVChooser([csv](QWidget*) { return std::optional<QString>(csv); });
     m_page->sourcePicker()->upload();
-    QVERIFY(scan->isEnabled());
+    QTRY_VERIFY(scan->isEnabled());
     QCOMPARE(scan->opacity(), 1.0);
 }
 
@@ -218,7 +218,8 @@ void TestRestructureView::sameCsvAgainKeepsThePreview()
     m_page->setCSVChooser([csv](QWidget*) { return std::optional<QString>(csv); });
     m_page->model()->setSource(MetadataSource::exportifyCSV);
     m_page->sourcePicker()->upload();
-    QCOMPARE(m_page->model()->csv()->rows.size(), 1);
+    QTRY_VERIFY(m_page->model()->csv().has_value());
+    QCOMPARE(m_page->model()->csv()->size(), 1);
     pickAndScan();
     QCOMPARE(m_page->review()->countPill()->text(), QStringLiteral("1 files will be moved"));
 
@@ -226,7 +227,7 @@ void TestRestructureView::sameCsvAgainKeepsThePreview()
     TestTree::write(
         m_root, QStringLiteral("list.csv"), QByteArrayLiteral("Track Name,Artist Name(s)\none,Band\ntwo,Band\n"));
     m_page->sourcePicker()->upload();
-    QCOMPARE(m_page->model()->csv()->rows.size(), 2);
+    QTRY_COMPARE(m_page->model()->csv()->size(), 2);
     QVERIFY(m_page->model()->scanned());
     QVERIFY(shown(m_page->review()->preview(), m_page));
 }

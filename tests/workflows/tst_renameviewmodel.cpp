@@ -58,6 +58,9 @@ private slots:
     void resultMessages_data();
     void resultMessages();
     void deletedDuringScan();
+    void loadCsv_data();
+    void loadCsv();
+    void laterCsvLoadWins();
 };
 
 void TestRenameViewModel::initialState()
@@ -403,6 +406,65 @@ void TestRenameViewModel::deletedDuringScan()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     QCoreApplication::processEvents();
     QCOMPARE(TestTree::relativeFiles(dir.path()).size(), 100);
+}
+
+void TestRenameViewModel::loadCsv_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("tracks");
+
+    QTest::newRow("playlist") << "Track Name,Artist Name(s)\nSong,Band\nOther,Band\n"_ba << 2;
+    QTest::newRow("no title column") << "Artist,Album\nBand,LP\n"_ba << -1;
+    QTest::newRow("binary file") << "Track Name\nSong\0\n"_ba << -1;
+}
+
+void TestRenameViewModel::loadCsv()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, tracks);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = TestTree::write(dir.path(), u"list.csv"_s, bytes);
+
+    RenameViewModel model;
+    model.setFolder(dir.path());
+    model.setSource(MetadataSource::exportifyCSV);
+    model.setCsvError(u"earlier error"_s);
+    QSignalSpy loading(&model, &RenameViewModel::csvLoadingChanged);
+    model.loadCsv(path);
+    // The file is chosen at once and read in the background; no scan starts meanwhile.
+    QCOMPARE(model.csvURL(), path);
+    QVERIFY(model.csvLoading());
+    QVERIFY(!model.canScan());
+    QCOMPARE(loading.size(), 1);
+
+    QTRY_VERIFY(!model.csvLoading());
+    QCOMPARE(loading.size(), 2);
+    QCOMPARE(model.csv() ? int(model.csv()->size()) : -1, tracks);
+    QCOMPARE(model.csvError(), tracks < 0 ? RenameViewModel::csvLoadErrorText() : QString());
+    QCOMPARE(model.canScan(), tracks >= 0);
+}
+
+void TestRenameViewModel::laterCsvLoadWins()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The first file is large enough that its load is still running when the second is chosen.
+    QByteArray big = "Track Name\n"_ba;
+    for (int i = 0; i < 200000; ++i)
+        big += "Song " + QByteArray::number(i) + '\n';
+    const QString first = TestTree::write(dir.path(), u"big.csv"_s, big);
+    const QString second = TestTree::write(dir.path(), u"small.csv"_s, "Track Name\nOne\n"_ba);
+
+    RenameViewModel model;
+    model.loadCsv(first);
+    model.loadCsv(second);
+    QTRY_VERIFY(!model.csvLoading());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(model.csvURL(), second);
+    QVERIFY(model.csv());
+    QCOMPARE(model.csv()->size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRenameViewModel)

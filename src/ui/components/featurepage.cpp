@@ -144,7 +144,7 @@ void FeaturePage::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
     if (drop.csv)
-        m_picker->load(drop.path);
+        m_picker->choose(drop.path);
     else
         m_folderRow->pick(drop.path);
 }

@@ -89,7 +89,7 @@ void MetadataSourcePicker::setCsvURL(const std::optional<QString>& csvURL)
 
 void MetadataSourcePicker::setCsv(const std::optional<ExportifyCSV>& csv)
 {
-    const bool same = m_csv.has_value() == csv.has_value() && (!csv || m_csv->rows == csv->rows);
+    const bool same = m_csv.has_value() == csv.has_value() && (!csv || *m_csv == *csv);
     if (same)
         return;
     m_csv = csv;
@@ -111,28 +111,24 @@ void MetadataSourcePicker::setChooser(PathChooser chooser)
     m_chooser = std::move(chooser);
 }
 
+void MetadataSourcePicker::setCsvLoading(bool csvLoading)
+{
+    if (m_csvLoading == csvLoading)
+        return;
+    m_csvLoading = csvLoading;
+    refresh();
+}
+
 void MetadataSourcePicker::upload()
 {
     if (const std::optional<QString> chosen = m_chooser(window()))
-        load(*chosen);
+        emit csvChosen(*chosen);
 }
 
-void MetadataSourcePicker::load(const QString& path)
+void MetadataSourcePicker::choose(const QString& path)
 {
     setSelection(MetadataSource::exportifyCSV);
-    setCsvURL(path);
-    // The file is read again even when it is the one already shown.
-    std::optional<ExportifyCSV> loaded = ExportifyCSV::load(path);
-    const bool ok = loaded.has_value();
-    m_csv = std::move(loaded);
-    refresh();
-    emit csvChanged();
-    setCsvError(ok ? std::nullopt : std::optional<QString>(loadErrorText()));
-}
-
-QString MetadataSourcePicker::loadErrorText()
-{
-    return QStringLiteral("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
+    emit csvChosen(path);
 }
 
 void MetadataSourcePicker::refresh()
@@ -157,8 +153,12 @@ void MetadataSourcePicker::refresh()
     m_uploadButton->updateGeometry();
     m_csvName->setToolTip(m_csvURL.value_or(QString()));
 
-    m_trackCount->setVisible(m_csv.has_value());
-    if (m_csv)
-        m_trackCount->setText(QString::number(m_csv->rows.size()) + QStringLiteral(" tracks"));
+    // While a file loads, the capsule says so in place of the track count.
+    m_trackCount->setVisible(m_csvLoading || m_csv.has_value());
+    if (m_csvLoading)
+        m_trackCount->setText(QStringLiteral("Loading…"));
+    else if (m_csv)
+        m_trackCount->setText(QString::number(m_csv->size()) + QStringLiteral(" tracks"));
+    m_uploadButton->setEnabled(!m_csvLoading);
     m_error->setText(m_csvError.value_or(QString()));
 }

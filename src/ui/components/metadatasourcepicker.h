@@ -15,10 +15,10 @@ class QLabel;
 class StyledButton;
 class SymbolLabel;
 
-// The choice of where song data comes from and, for the playlist export, the CSV row that uploads
-// and shows the loaded file. It holds the four values a page binds to its model: each setter that
-// changes a value emits its signal. An upload sets all three CSV values and always reports the CSV,
-// which is read afresh even from the same file.
+// The choice of where song data comes from and, for the playlist export, the CSV row that offers
+// an upload and shows the chosen file, its track count or that it is loading, and the load's
+// error. It shows the values a page hands it from its model: each setter that changes a value
+// emits its signal. The upload only reports the chosen file; the model loads it.
 class MetadataSourcePicker : public QWidget {
     Q_OBJECT
 
@@ -37,13 +37,17 @@ public:
     std::optional<QString> csvError() const { return m_csvError; }
     void setCsvError(const std::optional<QString>& csvError);
 
+    bool csvLoading() const { return m_csvLoading; }
+    void setCsvLoading(bool csvLoading);
+
     // Replaces the file dialog, for tests.
     void setChooser(PathChooser chooser);
 
-    // Asks for a CSV file and loads it, as the upload button does.
+    // Asks for a CSV file and reports the choice, as the upload button does.
     void upload();
-    // Loads the CSV file as if the user had chosen it, showing the CSV row first.
-    void load(const QString& path);
+    // Reports the CSV file as chosen, as the upload does (for a file dropped on the picker),
+    // after switching to the playlist export.
+    void choose(const QString& path);
     // Whether the picker offers the playlist export.
     bool offersCsv() const { return m_sources.contains(MetadataSource::exportifyCSV); }
 
@@ -54,14 +58,13 @@ public:
     StyledButton* uploadButton() const { return m_uploadButton; }
     SymbolLabel* errorLabel() const { return m_error; }
 
-    // The text shown when a chosen file is no usable playlist export.
-    static QString loadErrorText();
-
 signals:
     void selectionChanged(MetadataSource selection);
     void csvURLChanged(const std::optional<QString>& csvURL);
     void csvChanged();
     void csvErrorChanged(const std::optional<QString>& csvError);
+    // The user chose this CSV file, the one shown or another.
+    void csvChosen(const QString& path);
 
 private:
     void refresh();
@@ -71,6 +74,7 @@ private:
     std::optional<QString> m_csvURL;
     std::optional<ExportifyCSV> m_csv;
     std::optional<QString> m_csvError;
+    bool m_csvLoading = false;
     PathChooser m_chooser;
 
     QComboBox* m_menu;

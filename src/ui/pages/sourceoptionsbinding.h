@@ -10,8 +10,9 @@
 #include <optional>
 
 // Connects a page's folder row and metadata source picker to a rename or restructure workflow
-// model: the user's choices become the model's fields, a new folder, source or CSV file drops the
-// last scan's outcome, and both controls redraw from the model's fields whenever one changes.
+// model: the user's choices become the model's fields, a chosen CSV file is loaded by the model, a
+// new folder, source or CSV file drops the last scan's outcome, and both controls redraw from the
+// model's fields whenever one changes.
 template <typename Model> void bindSourceOptions(FolderPickerRow* folderRow, MetadataSourcePicker* picker, Model* model)
 {
     const auto optionalText
@@ -22,12 +23,7 @@ template <typename Model> void bindSourceOptions(FolderPickerRow* folderRow, Met
         model->reset();
     });
     QObject::connect(picker, &MetadataSourcePicker::selectionChanged, model, &Model::setSource);
-    QObject::connect(picker, &MetadataSourcePicker::csvURLChanged, model,
-        [model](const std::optional<QString>& url) { model->setCsvURL(url.value_or(QString())); });
-    QObject::connect(
-        picker, &MetadataSourcePicker::csvChanged, model, [model, picker] { model->setCsv(picker->csv()); });
-    QObject::connect(picker, &MetadataSourcePicker::csvErrorChanged, model,
-        [model](const std::optional<QString>& error) { model->setCsvError(error.value_or(QString())); });
+    QObject::connect(picker, &MetadataSourcePicker::csvChosen, model, &Model::loadCsv);
 
     onValueChange(
         model, &Model::sourceChanged, model, [model] { return model->source(); }, [model] { model->reset(); });
@@ -42,9 +38,10 @@ template <typename Model> void bindSourceOptions(FolderPickerRow* folderRow, Met
         picker->setCsvURL(optionalText(model->csvURL()));
         picker->setCsv(model->csv());
         picker->setCsvError(optionalText(model->csvError()));
+        picker->setCsvLoading(model->csvLoading());
     };
     for (const auto signal : { &Model::folderChanged, &Model::sourceChanged, &Model::csvURLChanged, &Model::csvChanged,
-             &Model::csvErrorChanged })
+             &Model::csvErrorChanged, &Model::csvLoadingChanged })
         QObject::connect(model, signal, picker, redraw);
     redraw();
 }
