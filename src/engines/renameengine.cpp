@@ -32,6 +32,12 @@ std::optional<QString> composedName(const TrackInfo& track, const QString& exten
 BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
     const Progress& progress)
 {
+    return buildPlans(audioFilesAt(files), source, csv, format, progress);
+}
+
+BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
+    const Progress& progress)
+{
     BuildResult result;
     NameClaims claims;
     QHash<QString, FileServices::VolumeTraits> volumes; // folder -> the rules of its file system
@@ -39,7 +45,7 @@ BuildResult buildPlans(const QStringList& files, MetadataSource source, const Ex
     for (int i = 0; i < total; ++i) {
         if (progress)
             progress(i + 1, total);
-        const QString& url = files.at(i);
+        const QString& url = files.at(i).path;
         const QString extension = Paths::extension(url);
         const QString folder = Paths::parent(url);
         auto volume = volumes.find(folder);
@@ -55,7 +61,7 @@ BuildResult buildPlans(const QStringList& files, MetadataSource source, const Ex
         // comes before is the stem that collision numbers attach to.
         const QString stem = extension.isEmpty() ? *name : name->chopped(extension.size() + 1);
         const QString newName = claims.claim(folder, stem, extension, { .renumber = true, .ownPath = url });
-        result.plans.append(Plan { QUuid::createUuid(), url, newName, Plan::Status::pending() });
+        result.plans.append(Plan { QUuid::createUuid(), url, newName, Plan::Status::pending(), files.at(i).identity });
     }
     return result;
 }
@@ -69,7 +75,9 @@ ApplyResult apply(QList<Plan>& plans)
 {
     ApplyResult result;
     for (Plan& plan : plans) {
-        const FileServices::Outcome outcome = FileServices::moveItem(plan.url, destination(plan));
+        const FileServices::Outcome outcome = FileServices::unchangedSince(plan.url, plan.identity)
+            ? FileServices::moveItem(plan.url, destination(plan))
+            : FileServices::Outcome::failure(FileServices::changedSinceScan());
         if (outcome.ok()) {
             plan.status = Plan::Status::done();
             ++result.renamed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/audioscan.h"
+#include "model/fileidentity.h"
 #include "model/options.h"
 #include "model/planstatus.h"
 
@@ -24,6 +26,7 @@ struct Plan {
     QString url; // the file as it is now
     QString newName; // the complete new file name, extension included, in the same folder
     Status status;
+    FileIdentity identity {}; // the file as the scan saw it; apply renames only a file that still matches
 
     friend bool operator==(const Plan&, const Plan&) = default;
 };
@@ -44,14 +47,19 @@ struct ApplyResult {
 using Progress = std::function<void(int index, int total)>;
 
 // One plan for every file whose song and artist give it a new name, and the count of the rest.
-// Reads only; csv is used only with the exportifyCSV source and may be null.
+// Reads only; csv is used only with the exportifyCSV source and may be null. Each plan carries the
+// identity the scan saw of its file.
+BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
+    const Progress& progress = {});
+// The same for files known by their paths only, each with its identity as it is now.
 BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
     const Progress& progress = {});
 
 // The path a plan renames its file to.
 QString destination(const Plan& plan);
 
-// Carries out the plans in order, setting each status; a failure never stops the others.
+// Carries out the plans in order, setting each status; a failure never stops the others. A file
+// that no longer matches its scan identity is left alone and its plan fails.
 ApplyResult apply(QList<Plan>& plans);
 
 } // namespace RenameEngine

@@ -23,10 +23,37 @@ bool isInPlace(const QString& file, const QString& targetFolder)
     return current == target || TextRules::nfc(current) == TextRules::nfc(target);
 }
 
+// True when a folder on the way from root to root/relativeFolder is a symbolic link. A move
+// through it would land wherever the link points, possibly outside root.
+bool passesThroughLink(const QString& root, const QString& relativeFolder)
+{
+    QString folder = root;
+    for (const QString& component : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
+        folder = Paths::appending(folder, component);
+        const std::optional<FileServices::ItemInfo> info = FileServices::itemInfo(folder);
+        if (!info)
+            return false; // missing from here on: made as real folders
+        if (info->isSymLink)
+            return true;
+    }
+    return false;
+}
+
+QString linkedTargetFolder()
+{
+    return QStringLiteral("the target folder is a symbolic link");
+}
+
 } // namespace
 
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
     FolderStructure structure, const Progress& progress)
+{
+    return buildPlans(root, audioFilesAt(files), source, csv, structure, progress);
+}
+
+BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, MetadataSource source,
+    const ExportifyCSV* csv, FolderStructure structure, const Progress& progress)
 {
     BuildResult result;
     // Destinations compare in lower case as whole paths, so target folders that differ only in
@@ -37,7 +64,7 @@ BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSo
     for (int i = 0; i < total; ++i) {
         if (progress)
             progress(i + 1, total);
-        const QString& file = files.at(i);
+        const QString& file = files.at(i).path;
         const TrackInfo track = trackInfoFor(file, source, csv);
         const std::optional<QStringList> components = folderComponents(track, structure, volume);
         if (!components) {
@@ -54,8 +81,8 @@ BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSo
         const QString name
             = claims.claim(targetFolder, Paths::lastComponent(Paths::deletingExtension(file)), Paths::extension(file));
         const QString destination = Paths::appending(targetFolder, name);
-        result.plans.append(
-            Plan { QUuid::createUuid(), file, components->join(u'/'), destination, Plan::Status::pending() });
+        result.plans.append(Plan { QUuid::createUuid(), file, components->join(u'/'), destination,
+            Plan::Status::pending(), files.at(i).identity });
     }
     return result;
 }
@@ -64,9 +91,16 @@ ApplyResult apply(QList<Plan>& plans, const QString& root)
 {
     ApplyResult result;
     for (Plan& plan : plans) {
-        const FileServices::Outcome created = FileServices::createFolder(Paths::parent(plan.destination));
-        if (!created.ok()) {
-            plan.status = Plan::Status::failed(created.error);
+        QString refusal;
+        if (!FileServices::unchangedSince(plan.url, plan.identity))
+            refusal = FileServices::changedSinceScan();
+        else if (passesThroughLink(root, plan.relativeFolder))
+            refusal = linkedTargetFolder();
+        else if (const FileServices::Outcome created = FileServices::createFolder(Paths::parent(plan.destination));
+                 !created.ok())
+            refusal = created.error;
+        if (!refusal.isEmpty()) {
+            plan.status = Plan::Status::failed(refusal);
             ++result.failedCount;
             continue;
         }

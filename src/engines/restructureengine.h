@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/audioscan.h"
+#include "model/fileidentity.h"
 #include "model/options.h"
 #include "model/planstatus.h"
 
@@ -25,6 +27,7 @@ struct Plan {
     QString relativeFolder; // target folder below the root, components joined with "/"
     QString destination; // root / relativeFolder / final file name
     Status status;
+    FileIdentity identity {}; // the file as the scan saw it; apply moves only a file that still matches
 
     friend bool operator==(const Plan&, const Plan&) = default;
 };
@@ -46,14 +49,21 @@ struct ApplyResult {
 using Progress = std::function<void(int index, int total)>;
 
 // One plan for every file that belongs in another folder under root, and the count of the rest.
-// Reads only; csv is used only with the exportifyCSV source and may be null.
+// Reads only; csv is used only with the exportifyCSV source and may be null. Each plan carries the
+// identity the scan saw of its file.
+BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, MetadataSource source,
+    const ExportifyCSV* csv, FolderStructure structure, const Progress& progress = {});
+// The same for files known by their paths only, each with its identity as it is now.
 BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
     FolderStructure structure, const Progress& progress = {});
 
 // Carries out the plans in order, setting each status, then removes the empty folders under root.
+// A file that no longer matches its scan identity stays, and a target folder path that passes
+// through a symbolic link below root is never used: those plans fail.
 ApplyResult apply(QList<Plan>& plans, const QString& root);
 
 // The number of folders under root removed because they held nothing but ".DS_Store" files.
+// Hidden folders are never entered nor removed.
 int removeEmptyFolders(const QString& root);
 
 } // namespace RestructureEngine

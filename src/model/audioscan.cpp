@@ -42,6 +42,15 @@ QStringList pathsOf(const QList<AudioFile>& files)
     return paths;
 }
 
+QList<AudioFile> audioFilesAt(const QStringList& paths)
+{
+    QList<AudioFile> files;
+    files.reserve(paths.size());
+    for (const QString& path : paths)
+        files.append({ path, FileServices::identityOf(path).value_or(FileIdentity {}) });
+    return files;
+}
+
 QList<AudioFile> listAudioFiles(const QString& folder)
 {
     const QSet<QString>& extensions = audioExtensions();

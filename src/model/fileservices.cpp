@@ -108,6 +108,17 @@ std::optional<FileIdentity> identityOf(const QString& path)
     return info->identity;
 }
 
+bool unchangedSince(const QString& path, const FileIdentity& seen)
+{
+    const std::optional<FileIdentity> now = identityOf(path);
+    return !now || *now == seen;
+}
+
+QString changedSinceScan()
+{
+    return QStringLiteral("changed since the scan");
+}
+
 bool itemExists(const QString& path)
 {
     struct stat st;

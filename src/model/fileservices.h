@@ -36,6 +36,14 @@ std::optional<ItemInfo> itemInfo(const QString& path);
 // The item's identity, read without following a symbolic link; no value when the query fails.
 std::optional<FileIdentity> identityOf(const QString& path);
 
+// False when the item at the path is not what a scan saw there: another file, or the same file
+// with another size or modification time. True when it still matches, and when nothing is there
+// (an operation on it then fails with the system's own reason).
+bool unchangedSince(const QString& path, const FileIdentity& seen);
+
+// The failure text of an item left alone because it changed after the scan.
+QString changedSinceScan();
+
 // True for an item of any kind at the path, a dangling symbolic link included.
 bool itemExists(const QString& path);
 

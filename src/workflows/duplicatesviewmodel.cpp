@@ -131,13 +131,19 @@ void DuplicatesViewModel::scan()
     };
     steps.progress
         = [this](int index, int total) { setProgressText(u"Hashing candidate %1 of %2…"_s.arg(index).arg(total)); };
-    steps.finished = [this](QList<DuplicateFinder::Group> groups) {
+    // Groups found in a folder the user has since left are dropped.
+    const QString folder = m_folder;
+    steps.finished = [this, folder](QList<DuplicateFinder::Group> groups) {
+        if (folder != m_folder) {
+            setIsScanning(false);
+            return;
+        }
         setGroups(groups);
         setSelectedPaths(allDuplicatePaths());
         setScanned(true);
         setIsScanning(false);
     };
-    BackgroundScan::start(this, m_folder, std::move(steps));
+    BackgroundScan::start(this, folder, std::move(steps));
 }
 
 void DuplicatesViewModel::toggle(const QString& path)

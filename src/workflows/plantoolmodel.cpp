@@ -53,6 +53,24 @@ QString PlanToolModel::csvLoadErrorText()
     return QStringLiteral("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
 }
 
+PlanToolModel::ScanStart PlanToolModel::startScan()
+{
+    return { ++m_scanSerial, m_folder, m_source, m_csv };
+}
+
+bool PlanToolModel::endScan(const ScanStart& start, bool ownOptionUnchanged)
+{
+    if (start.serial != m_scanSerial)
+        return false;
+    const bool csvUnchanged = m_source != MetadataSource::exportifyCSV || start.csv == m_csv;
+    if (!ownOptionUnchanged || start.folder != m_folder || start.source != m_source || !csvUnchanged) {
+        setIsScanning(false);
+        return false;
+    }
+    m_scannedFolder = start.folder;
+    return true;
+}
+
 void PlanToolModel::setFolder(const QString& folder)
 {
     m_folder = folder;

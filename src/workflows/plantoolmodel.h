@@ -111,6 +111,23 @@ protected:
 
     void setFailures(const QStringList& failures);
 
+    // What a scan started from. Its results are stored only when no later scan has started and
+    // the folder and the song data options are still these when it ends.
+    struct ScanStart {
+        quint64 serial = 0;
+        QString folder;
+        MetadataSource source = MetadataSource::fileMetadata;
+        std::optional<ExportifyCSV> csv;
+    };
+    // Records the start of a scan with the current folder and options.
+    ScanStart startScan();
+    // Called when the scan ends, with whether the tool's own option is unchanged; true when its
+    // results are to be stored. A scan whose folder or options changed meanwhile ends here
+    // without results; one that a later scan replaced leaves the fields to that one.
+    bool endScan(const ScanStart& start, bool ownOptionUnchanged);
+    // The folder whose scan gave the current plans: confirmations act on it only.
+    QString scannedFolder() const { return m_scannedFolder; }
+
 private:
     void finishCsvLoad(std::optional<ExportifyCSV> loaded);
 
@@ -129,4 +146,6 @@ private:
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
     QStringList m_failures;
+    quint64 m_scanSerial = 0;
+    QString m_scannedFolder;
 };

@@ -42,25 +42,28 @@ void RenameViewModel::scan()
     setIsScanning(true);
     setProgressText(ScanTexts::scanning());
 
-    // The options are fixed for this scan; later changes only affect the next one.
-    const MetadataSource from = source();
-    const std::optional<ExportifyCSV> table = csv();
+    // The options are fixed for this scan; when they change meanwhile, its results are dropped.
+    const ScanStart start = startScan();
+    const MetadataSource from = start.source;
+    const std::optional<ExportifyCSV> table = start.csv;
     const NameFormat format = m_format;
 
     BackgroundScan::Steps<RenameEngine::BuildResult> steps;
     steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
     steps.plan = [from, table, format](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
-        return RenameEngine::buildPlans(pathsOf(files), from, table ? &*table : nullptr, format, progress);
+        return RenameEngine::buildPlans(files, from, table ? &*table : nullptr, format, progress);
     };
     steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
-    steps.finished = [this](RenameEngine::BuildResult result) {
+    steps.finished = [this, start, format](RenameEngine::BuildResult result) {
+        if (!endScan(start, m_format == format))
+            return;
         setPlans(result.plans);
         setSelectedIDs(PlanSelection::idsOf(result.plans));
         setSkipped(result.skipped);
         setScanned(true);
         setIsScanning(false);
     };
-    BackgroundScan::start(this, folder(), std::move(steps));
+    BackgroundScan::start(this, start.folder, std::move(steps));
 }
 
 void RenameViewModel::toggle(const QUuid& id)

@@ -40,21 +40,24 @@ void RestructureViewModel::scan()
     setIsScanning(true);
     setProgressText(ScanTexts::scanning());
 
-    // The scan works with the options as they are now, whatever the user changes meanwhile.
-    const QString root = folder();
-    const MetadataSource from = source();
+    // The scan works with the options as they are now; when they change meanwhile, its results
+    // are dropped.
+    const ScanStart start = startScan();
+    const QString root = start.folder;
+    const MetadataSource from = start.source;
     const FolderStructure structure = m_structure;
-    const std::optional<ExportifyCSV> table = csv();
+    const std::optional<ExportifyCSV> table = start.csv;
 
     BackgroundScan::Steps<RestructureEngine::BuildResult> steps;
     steps.listed = [this](int count) { setProgressText(ScanTexts::found(count)); };
     steps.plan
         = [root, from, structure, table](const QList<AudioFile>& files, const BackgroundScan::Progress& progress) {
-              return RestructureEngine::buildPlans(
-                  root, pathsOf(files), from, table ? &*table : nullptr, structure, progress);
+              return RestructureEngine::buildPlans(root, files, from, table ? &*table : nullptr, structure, progress);
           };
     steps.progress = [this](int index, int total) { setProgressText(ScanTexts::analyzing(index, total)); };
-    steps.finished = [this](RestructureEngine::BuildResult result) {
+    steps.finished = [this, start, structure](RestructureEngine::BuildResult result) {
+        if (!endScan(start, m_structure == structure))
+            return;
         setPlans(result.plans);
         setSelectedIDs(PlanSelection::idsOf(result.plans));
         setSkipped(result.skipped);
@@ -66,13 +69,13 @@ void RestructureViewModel::scan()
 
 void RestructureViewModel::applySelected()
 {
-    if (folder().isEmpty())
+    if (folder().isEmpty() || scannedFolder().isEmpty())
         return;
     QList<RestructureEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
         return;
 
-    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(chosen, folder());
+    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(chosen, scannedFolder());
 
     setPlans(PlanSelection::failedOnly(chosen));
     setResultMessage(resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount));

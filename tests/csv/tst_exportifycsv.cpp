@@ -379,6 +379,8 @@ void TestExportifyCSV::match_data()
         << u"September|Earth, Wind & Fire|-|-|-"_s;
     QTest::newRow("longer title and artist score higher")
         << u"Track Name,Artist\nLove,Band\nLove Song,Band\n"_s << u"Band - Love Song"_s << u"Love Song|Band|-|-|-"_s;
+    QTest::newRow("title and artist beat an exact title")
+        << u"Track Name,Artist\nIntro,Band\nIntro Band,Other\n"_s << u"Intro Band"_s << u"Intro|Band|-|-|-"_s;
     QTest::newRow("exact title beats a longer title inside")
         << u"Track Name\nSong Title Long\nSong Title Long Version\n"_s << u"Song Title Long Version"_s
         << u"Song Title Long Version|-|-|-|-"_s;

@@ -1,6 +1,7 @@
 #include "csv/exportifycsv.h"
 #include "engines/nameclaims.h"
 #include "engines/renameengine.h"
+#include "model/audioscan.h"
 #include "model/paths.h"
 #include "support/testtree.h"
 
@@ -61,6 +62,8 @@ private slots:
     void progressCalls();
     void applyFailures_data();
     void applyFailures();
+    void applyLeavesChangedFiles_data();
+    void applyLeavesChangedFiles();
     void caseOnlyRename();
     void unsafeTextGivesExactNames_data();
     void unsafeTextGivesExactNames();
@@ -340,8 +343,8 @@ void TestRenameEngine::progressCalls()
     QList<QPair<int, int>> calls;
     const auto record = [&calls](int index, int total) { calls.append({ index, total }); };
 
-    const auto empty
-        = RenameEngine::buildPlans({}, MetadataSource::filenameSmart, nullptr, NameFormat::songArtist, record);
+    const auto empty = RenameEngine::buildPlans(
+        QList<AudioFile> {}, MetadataSource::filenameSmart, nullptr, NameFormat::songArtist, record);
     QVERIFY(empty.plans.isEmpty());
     QCOMPARE(empty.skipped, 0);
     QVERIFY(calls.isEmpty());
@@ -406,6 +409,38 @@ void TestRenameEngine::applyFailures()
         QCOMPARE(kept.readAll(), occupant);
         QVERIFY(QFile::exists(files.at(1)));
     }
+}
+
+// A file that changed after the scan is left as it is, under its name; the others are renamed.
+void TestRenameEngine::applyLeavesChangedFiles_data()
+{
+    TestTree::addChangeRows();
+}
+
+void TestRenameEngine::applyLeavesChangedFiles()
+{
+    QFETCH(int, how);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList files = {
+        TestTree::copyFixture(u"untagged.mp3"_s, dir.path(), u"One - A.mp3"_s),
+        TestTree::copyFixture(u"untagged.flac"_s, dir.path(), u"Two - B.flac"_s),
+    };
+    const QList<AudioFile> scanned = listAudioFiles(dir.path());
+    auto [plans, skipped]
+        = RenameEngine::buildPlans(scanned, MetadataSource::filenameArtistSong, nullptr, NameFormat::songArtist);
+    QCOMPARE(newNames(plans), (QStringList { u"A - One.mp3"_s, u"B - Two.flac"_s }));
+    TestTree::change(files.at(0), TestTree::Change(how));
+    const auto before = TestTree::contentCounts(dir.path());
+
+    const auto [renamed, failed] = RenameEngine::apply(plans);
+    QCOMPARE(renamed, 1);
+    QCOMPARE(failed, 1);
+    QCOMPARE(plans.at(0).status, PlanStatus::failed(u"changed since the scan"_s));
+    QCOMPARE(plans.at(1).status, PlanStatus::done());
+    QCOMPARE(TestTree::relativeFiles(dir.path()), (QStringList { u"B - Two.flac"_s, u"One - A.mp3"_s }));
+    QCOMPARE(TestTree::contentCounts(dir.path()), before);
 }
 
 void TestRenameEngine::caseOnlyRename()

@@ -1,5 +1,6 @@
 #include "csv/exportifycsv.h"
 #include "engines/restructureengine.h"
+#include "model/audioscan.h"
 #include "support/testtree.h"
 
 #include <QDir>
@@ -93,6 +94,10 @@ private slots:
     void unsafeTagsGiveExactFolders_data();
     void unsafeTagsGiveExactFolders();
     void applyWithNothingToDo();
+    void applyLeavesChangedFiles_data();
+    void applyLeavesChangedFiles();
+    void applyNeverPassesThroughLinks_data();
+    void applyNeverPassesThroughLinks();
 };
 
 // Where each file is bound when names collide, with song and artist read from the file names
@@ -325,7 +330,7 @@ void TestRestructureEngine::emptyFileList()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     int calls = 0;
-    const RestructureEngine::BuildResult result = RestructureEngine::buildPlans(dir.path(), {},
+    const RestructureEngine::BuildResult result = RestructureEngine::buildPlans(dir.path(), QList<AudioFile> {},
         MetadataSource::fileMetadata, nullptr, FolderStructure::artist, [&calls](int, int) { ++calls; });
     QVERIFY(result.plans.isEmpty());
     QCOMPARE(result.skipped, 0);
@@ -569,6 +574,89 @@ void TestRestructureEngine::applyWithNothingToDo()
     QCOMPARE(counts.failedCount, 0);
     QCOMPARE(counts.removedCount, 3);
     QVERIFY(entries(dir.path()).isEmpty());
+}
+
+// A file that changed after the scan stays where it is; the others are moved.
+void TestRestructureEngine::applyLeavesChangedFiles_data()
+{
+    TestTree::addChangeRows();
+}
+
+void TestRestructureEngine::applyLeavesChangedFiles()
+{
+    QFETCH(int, how);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    const QStringList paths = writeFiles(root, { u"In/Band - Song.mp3"_s, u"In/Other - Song.mp3"_s });
+    const QList<AudioFile> scanned = listAudioFiles(root);
+    RestructureEngine::BuildResult built
+        = RestructureEngine::buildPlans(root, scanned, MetadataSource::filenameSmart, nullptr, FolderStructure::artist);
+    QCOMPARE(built.plans.size(), 2);
+    TestTree::change(paths.at(0), TestTree::Change(how));
+    const auto contents = TestTree::contentCounts(root);
+
+    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(built.plans, root);
+
+    QCOMPARE(counts.movedCount, 1);
+    QCOMPARE(counts.failedCount, 1);
+    QCOMPARE(built.plans.at(0).status, Plan::Status::failed(u"changed since the scan"_s));
+    QCOMPARE(built.plans.at(1).status, Plan::Status::done());
+    QCOMPARE(TestTree::relativeFiles(root), (QStringList { u"In/Band - Song.mp3"_s, u"Other/Other - Song.mp3"_s }));
+    QCOMPARE(TestTree::contentCounts(root), contents);
+}
+
+// A target folder path that passes through a symbolic link below the root is never used, whether
+// the link was there at planning or came after; nothing outside the root changes.
+void TestRestructureEngine::applyNeverPassesThroughLinks_data()
+{
+    QTest::addColumn<QStringList>("before"); // items made before planning
+    QTest::addColumn<QStringList>("after"); // items made after planning
+    QTest::addColumn<int>("structure");
+
+    const int artist = int(FolderStructure::artist);
+    const int album = int(FolderStructure::artistAlbum);
+    QTest::newRow("artist folder is a link to a folder outside")
+        << QStringList { u"link:Band=OUT"_s } << QStringList {} << artist;
+    QTest::newRow("album folder is a link")
+        << QStringList { u"dir:Band"_s, u"link:Band/Unknown Album=OUT"_s } << QStringList {} << album;
+    QTest::newRow("link to a folder inside the root")
+        << QStringList { u"dir:Elsewhere"_s, u"link:Band=Elsewhere"_s } << QStringList {} << artist;
+    QTest::newRow("link made after planning") << QStringList {} << QStringList { u"link:Band=OUT"_s } << artist;
+    QTest::newRow("dangling link") << QStringList { u"link:Band=OUT/missing"_s } << QStringList {} << artist;
+}
+
+void TestRestructureEngine::applyNeverPassesThroughLinks()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, structure);
+
+    QTemporaryDir dir;
+    QTemporaryDir outsideDir;
+    QVERIFY(dir.isValid() && outsideDir.isValid());
+    const QString root = dir.path();
+    for (const QString& spec : before)
+        makeItem(root, spec, outsideDir.path());
+    const QStringList paths = writeFiles(root, { u"In/Band - Song.mp3"_s, u"In/Other - Song.mp3"_s });
+    RestructureEngine::BuildResult built = RestructureEngine::buildPlans(
+        root, listAudioFiles(root), MetadataSource::filenameSmart, nullptr, FolderStructure(structure));
+    QCOMPARE(built.plans.size(), 2);
+    for (const QString& spec : after)
+        makeItem(root, spec, outsideDir.path());
+    const QStringList outside = entries(outsideDir.path());
+    const auto contents = TestTree::contentCounts(root);
+
+    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(built.plans, root);
+
+    QCOMPARE(counts.movedCount, 1);
+    QCOMPARE(counts.failedCount, 1);
+    QCOMPARE(built.plans.at(0).status, Plan::Status::failed(u"the target folder is a symbolic link"_s));
+    QCOMPARE(built.plans.at(1).status, Plan::Status::done());
+    QVERIFY(QFileInfo::exists(paths.at(0)));
+    QCOMPARE(entries(outsideDir.path()), outside);
+    QCOMPARE(TestTree::contentCounts(root), contents);
 }
 
 QTEST_GUILESS_MAIN(TestRestructureEngine)

@@ -1,10 +1,12 @@
 #include "testtree.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#include <cstdio>
 
 namespace TestTree {
 
@@ -53,6 +55,46 @@ QMap<QByteArray, int> contentCounts(const QString& root)
             ++counts[file.readAll()];
     }
     return counts;
+}
+
+void change(const QString& path, Change how)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QDateTime modified = QFileInfo(path).lastModified();
+    switch (how) {
+    case Change::replaced: {
+        bytes.fill('r');
+        const QString other = write(QFileInfo(path).path(), QStringLiteral(".replacement"), bytes);
+        if (::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) != 0)
+            qFatal("cannot replace %s", qPrintable(path));
+        return;
+    }
+    case Change::rewritten: {
+        bytes.fill('w');
+        if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != bytes.size())
+            qFatal("cannot rewrite %s", qPrintable(path));
+        // Coarse file-system clocks may give the same time as before; the rewrite is later.
+        if (!file.setFileTime(modified.addSecs(2), QFileDevice::FileModificationTime))
+            qFatal("cannot set the time of %s", qPrintable(path));
+        return;
+    }
+    case Change::grown:
+        if (!file.open(QIODevice::Append) || file.write("more") != 4)
+            qFatal("cannot append to %s", qPrintable(path));
+        return;
+    }
+}
+
+void addChangeRows()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("replaced by another file of the same size") << int(Change::replaced);
+    QTest::newRow("rewritten at the same size") << int(Change::rewritten);
+    QTest::newRow("grown") << int(Change::grown);
 }
 
 bool nameOnDisk(const QString& path)

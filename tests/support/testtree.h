@@ -24,6 +24,19 @@ QStringList relativeFiles(const QString& root);
 // name cut short on its way to the disk (at a NUL, by a driver) is caught.
 bool nameOnDisk(const QString& path);
 
+// Ways a file can change between a scan and the change the user confirms.
+enum class Change {
+    replaced, // another file of the same size takes its path
+    rewritten, // same file, same size, other bytes, a later modification time
+    grown, // same file, bytes appended
+};
+
+// Changes the file at path in that way.
+void change(const QString& path, Change how);
+
+// For a data function: an int column "how" and one row per way of changing a file.
+void addChangeRows();
+
 // How many files below root hold each content (a multiset of file contents).
 QMap<QByteArray, int> contentCounts(const QString& root);
 

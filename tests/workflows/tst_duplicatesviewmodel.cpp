@@ -62,6 +62,7 @@ private slots:
     void scanStates_data();
     void scanStates();
     void scanCountsAndSelection();
+    void resetDuringScanKeepsResults_data();
     void resetDuringScanKeepsResults();
     void trashSelected_data();
     void trashSelected();
@@ -182,8 +183,18 @@ void TestDuplicatesViewModel::scanCountsAndSelection()
     QCOMPARE(model.selectedPaths().size(), 5);
 }
 
+// A reset during a scan keeps what the scan finds; a new folder drops it, so that nothing found
+// in one folder is ever acted on while another is chosen.
+void TestDuplicatesViewModel::resetDuringScanKeepsResults_data()
+{
+    QTest::addColumn<bool>("otherFolder");
+    QTest::newRow("reset only") << false;
+    QTest::newRow("folder changed") << true;
+}
+
 void TestDuplicatesViewModel::resetDuringScanKeepsResults()
 {
+    QFETCH(bool, otherFolder);
     QTemporaryDir first;
     QTemporaryDir second;
     QVERIFY(first.isValid() && second.isValid());
@@ -193,11 +204,18 @@ void TestDuplicatesViewModel::resetDuringScanKeepsResults()
     DuplicatesViewModel model;
     model.setFolder(first.path());
     model.scan();
-    model.setFolder(second.path());
+    if (otherFolder)
+        model.setFolder(second.path());
     model.reset();
-    QTRY_VERIFY(model.scanned());
-    QCOMPARE(model.groups().size(), 1);
-    QCOMPARE(model.groups().at(0).keeper, QDir(first.path()).filePath(u"a.mp3"_s));
+    QTRY_VERIFY(!model.isScanning());
+    QCOMPARE(model.scanned(), !otherFolder);
+    QCOMPARE(model.groups().size(), otherFolder ? 0 : 1);
+    if (!otherFolder)
+        QCOMPARE(model.groups().at(0).keeper, QDir(first.path()).filePath(u"a.mp3"_s));
+    model.selectAll();
+    model.trashSelected();
+    const QStringList left = otherFolder ? QStringList { u"a.mp3"_s, u"b.mp3"_s } : QStringList { u"a.mp3"_s };
+    QCOMPARE(TestTree::relativeFiles(first.path()), left);
 }
 
 void TestDuplicatesViewModel::trashSelected_data()

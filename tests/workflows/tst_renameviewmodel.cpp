@@ -47,6 +47,7 @@ private slots:
     void canScan();
     void scanStates_data();
     void scanStates();
+    void optionsAreFixedAtScanStart_data();
     void optionsAreFixedAtScanStart();
     void csvAndFormatReachThePlanning();
     void resetDuringScanKeepsResults();
@@ -184,21 +185,61 @@ void TestRenameViewModel::scanStates()
     QCOMPARE(model.selectedIDs(), all);
 }
 
+// A scan's results are stored only when the folder and the options are still those it started
+// with; a confirmation after a dropped scan changes nothing in either folder.
+void TestRenameViewModel::optionsAreFixedAtScanStart_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("folder") << u"folder"_s << false;
+    QTest::newRow("source") << u"source"_s << false;
+    QTest::newRow("format") << u"format"_s << false;
+    QTest::newRow("csv of the csv source") << u"csv"_s << false;
+    QTest::newRow("changed and changed back") << u"back"_s << true;
+}
+
 void TestRenameViewModel::optionsAreFixedAtScanStart()
 {
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    QTemporaryDir other;
+    QVERIFY(dir.isValid() && other.isValid());
     writeAudio(dir.path(), { u"Band - Song.mp3"_s });
+    writeAudio(other.path(), { u"Other - Tune.mp3"_s });
+    const auto before = TestTree::contentCounts(dir.path());
+    const auto otherBefore = TestTree::contentCounts(other.path());
 
     RenameViewModel model;
     model.setFolder(dir.path());
-    model.setSource(MetadataSource::filenameArtistSong);
+    model.setSource(change == u"csv"_s ? MetadataSource::exportifyCSV : MetadataSource::filenameArtistSong);
+    model.setCsv(ExportifyCSV::fromText(u"Track Name,Artist Name\nSong,Band\n"_s));
     model.setFormat(NameFormat::songArtist);
     model.scan();
-    model.setSource(MetadataSource::filenameSongArtist);
-    model.setFormat(NameFormat::artistSong);
-    QTRY_VERIFY(model.scanned());
-    QCOMPARE(newNames(model.plans()), QStringList { u"Song - Band.mp3"_s });
+    if (change == u"folder"_s)
+        model.setFolder(other.path());
+    else if (change == u"source"_s)
+        model.setSource(MetadataSource::filenameSongArtist);
+    else if (change == u"format"_s || change == u"back"_s)
+        model.setFormat(NameFormat::artistSong);
+    else if (change == u"csv"_s)
+        model.setCsv(ExportifyCSV::fromText(u"Track Name,Artist Name\nSong,Other Band\n"_s));
+    if (change == u"back"_s)
+        model.setFormat(NameFormat::songArtist);
+    model.reset();
+    QTRY_VERIFY(!model.isScanning());
+
+    QCOMPARE(model.scanned(), kept);
+    QCOMPARE(newNames(model.plans()), kept ? QStringList { u"Song - Band.mp3"_s } : QStringList {});
+    model.selectAll();
+    model.applySelected();
+    QCOMPARE(TestTree::relativeFiles(dir.path()), QStringList { kept ? u"Song - Band.mp3"_s : u"Band - Song.mp3"_s });
+    QCOMPARE(TestTree::relativeFiles(other.path()), QStringList { u"Other - Tune.mp3"_s });
+    QCOMPARE(TestTree::contentCounts(dir.path()), before);
+    QCOMPARE(TestTree::contentCounts(other.path()), otherBefore);
 }
 
 void TestRenameViewModel::csvAndFormatReachThePlanning()

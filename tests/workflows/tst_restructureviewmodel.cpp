@@ -2,6 +2,7 @@
 
 #include "support/testtree.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QPointer>
@@ -46,7 +47,9 @@ private slots:
     void scanWithoutFolderDoesNothing();
     void scanOfFolderWithoutAudio();
     void scanIncludesEveryPlan();
+    void scanKeepsOptionsFromItsStart_data();
     void scanKeepsOptionsFromItsStart();
+    void applyActsOnTheScannedFolder();
     void toggleAndSelectAll();
     void applyWithNothingIncluded();
     void applyMovesIncludedFiles();
@@ -199,21 +202,74 @@ void TestRestructureViewModel::scanIncludesEveryPlan()
     QVERIFY(QFileInfo::exists(dir.path() + u"/In/a.mp3"_s)); // a scan moves nothing
 }
 
-// Changing the options while a scan runs does not change what that scan plans.
+// A scan whose folder or options changed while it ran stores nothing, and a confirmation after it
+// moves nothing and removes no folder, in either folder.
+void TestRestructureViewModel::scanKeepsOptionsFromItsStart_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("folder") << u"folder"_s << false;
+    QTest::newRow("source") << u"source"_s << false;
+    QTest::newRow("structure") << u"structure"_s << false;
+    QTest::newRow("changed and changed back") << u"back"_s << true;
+}
+
 void TestRestructureViewModel::scanKeepsOptionsFromItsStart()
 {
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    QTemporaryDir other;
+    QVERIFY(dir.isValid() && other.isValid());
     writeLibrary(dir.path());
+    writeLibrary(other.path());
+    QVERIFY(QDir().mkpath(other.path() + u"/Empty/Own"_s));
+    const QStringList otherFiles = TestTree::relativeFiles(other.path());
+
     RestructureViewModel model;
     model.setFolder(dir.path());
     model.scan();
-    model.setStructure(FolderStructure::year);
-    model.setSource(MetadataSource::filenameSmart);
+    if (change == u"folder"_s)
+        model.setFolder(other.path());
+    else if (change == u"source"_s)
+        model.setSource(MetadataSource::filenameSmart);
+    else if (change == u"structure"_s || change == u"back"_s)
+        model.setStructure(FolderStructure::year);
+    if (change == u"back"_s)
+        model.setStructure(FolderStructure::artist);
     model.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(model.scanned(), 20000);
-    QCOMPARE(model.plans().size(), 2);
-    QCOMPARE(model.plans().at(0).relativeFolder, u"Tagged Artist"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isScanning(), 20000);
+
+    QCOMPARE(model.scanned(), kept);
+    QCOMPARE(model.plans().size(), kept ? 2 : 0);
+    if (kept)
+        QCOMPARE(model.plans().at(0).relativeFolder, u"Tagged Artist"_s);
+    model.selectAll();
+    model.applySelected();
+    QCOMPARE(TestTree::relativeFiles(other.path()), otherFiles);
+    QVERIFY(QFileInfo(other.path() + u"/Empty/Own"_s).isDir());
+    QCOMPARE(QFileInfo::exists(dir.path() + u"/Tagged Artist/a.mp3"_s), kept);
+}
+
+// A confirmation acts on the folder that was scanned, even when another one is chosen since.
+void TestRestructureViewModel::applyActsOnTheScannedFolder()
+{
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    QVERIFY(dir.isValid() && other.isValid());
+    writeLibrary(dir.path());
+    QVERIFY(QDir().mkpath(other.path() + u"/Empty/Own"_s));
+    RestructureViewModel model;
+    model.setFolder(dir.path());
+    scanAndWait(model);
+    model.setFolder(other.path());
+    model.applySelected();
+    QCOMPARE(model.resultMessage(), u"Moved 2 files into the new folder structure."_s);
+    QVERIFY(QFileInfo(other.path() + u"/Empty/Own"_s).isDir());
+    QVERIFY(QFileInfo::exists(dir.path() + u"/Tagged Artist/b.flac"_s));
 }
 
 void TestRestructureViewModel::toggleAndSelectAll()
