@@ -27,7 +27,9 @@ CollapseButton::CollapseButton(QWidget* parent)
 void CollapseButton::setExpanded(bool expanded)
 {
     m_expanded = expanded;
+    // Named, for screen readers too, for what a press will do.
     setToolTip(expanded ? QStringLiteral("Collapse menu") : QStringLiteral("Expand menu"));
+    setAccessibleName(toolTip());
     updateGeometry();
     update();
 }

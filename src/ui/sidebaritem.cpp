@@ -20,6 +20,8 @@ SidebarItem::SidebarItem(Feature feature, QWidget* parent)
 {
     setText(title(feature));
     setToolTip(title(feature));
+    // Ctrl+1, Ctrl+2, Ctrl+3 in sidebar order.
+    setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + allFeatures().indexOf(feature))));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

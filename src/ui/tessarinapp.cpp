@@ -30,13 +30,19 @@ void applyAppearance(QApplication& application)
     application.setApplicationName(QStringLiteral("Tessarin"));
     application.setApplicationDisplayName(QStringLiteral("Tessarin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessarin"));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tessarin")));
+    // The installed icon of the theme; the built-in copy when run from the build folder.
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tessarin"), QIcon(appIconResource())));
 }
 
 QSize initialWindowSize(const QSize& available)
 {
     const QSize minimum = ContentView::minimumWindowSize();
     return minimum.grownBy(QMargins(0, 0, 200, 120)).boundedTo(available).expandedTo(minimum);
+}
+
+QString appIconResource()
+{
+    return QStringLiteral(":/app/tessarin.svg");
 }
 
 std::unique_ptr<ContentView> createWindow()

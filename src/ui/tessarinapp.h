@@ -17,6 +17,9 @@ QString displayProblem(const QByteArray& platform, const QByteArray& display, co
 // Gives the application the dark palette, style and fonts whatever the desktop's theme.
 void applyAppearance(QApplication& application);
 
+// The application icon built into the program.
+QString appIconResource();
+
 // The first size of the window on a screen whose available area is this size: roomy, but no
 // larger than that area unless the window's minimum size is.
 QSize initialWindowSize(const QSize& available);

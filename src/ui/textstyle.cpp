@@ -28,6 +28,12 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, Q
     return label;
 }
 
+void labelMenu(QComboBox* menu, const QString& title)
+{
+    menu->setAccessibleName(title);
+    menu->setAccessibleDescription(title);
+}
+
 QComboBox* makeMenu(const QStringList& labels, const QFont& font, const QColor& tint, QWidget* parent)
 {
     auto* menu = new QComboBox(parent);

@@ -30,15 +30,10 @@ void TestFocus::hidingButtonKeepsFocusInTheStep_data()
     QTest::addColumn<Feature>("feature");
     QTest::addColumn<Pressed>("pressed");
     QTest::addColumn<Lands>("lands");
-    const struct {
-        const char* name;
-        Feature feature;
-    } tools[] = { { "rename", Feature::rename }, { "duplicates", Feature::duplicates },
-        { "restructure", Feature::restructure } };
-    for (const auto& tool : tools) {
-        QTest::addRow("%s: scan", tool.name) << tool.feature << Pressed::scan << Lands::list;
-        QTest::addRow("%s: confirm", tool.name) << tool.feature << Pressed::confirm << Lands::scanButton;
-        QTest::addRow("%s: cancel", tool.name) << tool.feature << Pressed::cancel << Lands::scanButton;
+    for (const auto& [name, feature] : ToolPages::tools()) {
+        QTest::addRow("%s: scan", name) << feature << Pressed::scan << Lands::list;
+        QTest::addRow("%s: confirm", name) << feature << Pressed::confirm << Lands::scanButton;
+        QTest::addRow("%s: cancel", name) << feature << Pressed::cancel << Lands::scanButton;
     }
 }
 
@@ -50,10 +45,8 @@ void TestFocus::hidingButtonKeepsFocusInTheStep()
 
     const auto dir = homeTree();
     ToolPages::fillTree(dir->path());
-    const auto window = TessarinApp::createWindow();
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto window = ToolPages::activeWindow();
+    QVERIFY(window);
     const ToolPages::Controls tool = ToolPages::open(window.get(), feature);
     QVERIFY(tool.page);
     tool.setFolderChooser(ToolPages::answering(dir->path()));

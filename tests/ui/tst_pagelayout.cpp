@@ -36,10 +36,7 @@ void TestPageLayout::initTestCase()
 
 void TestPageLayout::longFailureLineKeepsThePageInsideTheWindow_data()
 {
-    QTest::addColumn<Feature>("feature");
-    QTest::newRow("rename") << Feature::rename;
-    QTest::newRow("duplicates") << Feature::duplicates;
-    QTest::newRow("restructure") << Feature::restructure;
+    ToolPages::addToolRows();
 }
 
 void TestPageLayout::longFailureLineKeepsThePageInsideTheWindow()

@@ -34,14 +34,6 @@ void TestPreviewPaths::initTestCase()
 
 namespace {
 
-void addTools()
-{
-    QTest::addColumn<Feature>("feature");
-    QTest::newRow("rename") << Feature::rename;
-    QTest::newRow("duplicates") << Feature::duplicates;
-    QTest::newRow("restructure") << Feature::restructure;
-}
-
 // The tooltip shown when the pointer rests on the point of the list's viewport.
 QString toolTipAt(ToggleListView* list, QPoint point)
 {
@@ -55,7 +47,7 @@ QString toolTipAt(ToggleListView* list, QPoint point)
 
 void TestPreviewPaths::everyRowShowsItsFullPath_data()
 {
-    addTools();
+    ToolPages::addToolRows();
 }
 
 void TestPreviewPaths::everyRowShowsItsFullPath()
@@ -131,7 +123,7 @@ void TestPreviewPaths::clashShowsTheFinalName()
 
 void TestPreviewPaths::scanBringsThePreviewIntoView_data()
 {
-    addTools();
+    ToolPages::addToolRows();
 }
 
 void TestPreviewPaths::scanBringsThePreviewIntoView()

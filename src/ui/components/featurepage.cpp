@@ -1,13 +1,21 @@
 #include "ui/components/featurepage.h"
 
+#include "model/audioscan.h"
+#include "model/fileservices.h"
+#include "model/paths.h"
+#include "ui/components/folderpickerrow.h"
+#include "ui/components/metadatasourcepicker.h"
 #include "ui/fonts.h"
 #include "ui/gradienttext.h"
 #include "ui/palette.h"
 #include "ui/textstyle.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QVBoxLayout>
 
 FeaturePage::FeaturePage(Feature feature, QWidget* parent)
@@ -17,6 +25,8 @@ FeaturePage::FeaturePage(Feature feature, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page is no Tab stop of its own: it scrolls with the keys its controls pass on.
+    setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* canvas = new QWidget;
@@ -72,4 +82,69 @@ void FeaturePage::reveal(QWidget* first, QWidget* last)
     constexpr int margin = 20;
     ensureWidgetVisible(last, 0, margin);
     ensureWidgetVisible(first, 0, margin);
+}
+
+void FeaturePage::setDropTargets(FolderPickerRow* folderRow, MetadataSourcePicker* picker)
+{
+    m_folderRow = folderRow;
+    m_picker = picker;
+    setAcceptDrops(folderRow != nullptr);
+    viewport()->setAcceptDrops(folderRow != nullptr);
+}
+
+FeaturePage::Drop FeaturePage::dropOf(const QMimeData* data, QPoint point) const
+{
+    if (!m_folderRow || !data || !data->hasUrls() || data->urls().size() != 1
+        || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QString path = data->urls().constFirst().toLocalFile();
+    const auto info = FileServices::itemInfo(path);
+    if (!info)
+        return {};
+    if (info->isDirectory)
+        return { false, path };
+    if (!info->isRegularFile)
+        return {};
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (audioExtensions().contains(extension))
+        return { false, Paths::parent(path) };
+    const bool onPicker = m_picker && m_picker->offersCsv() && m_picker->isVisible()
+        && m_picker->rect().contains(m_picker->mapFrom(viewport(), point));
+    if (extension == QStringLiteral("csv") && onPicker)
+        return { true, path };
+    return {};
+}
+
+void FeaturePage::dragEnterEvent(QDragEnterEvent* event)
+{
+    // A CSV file is let in anywhere, so that it can be carried on to the source picker.
+    const QPoint point = m_picker ? m_picker->mapTo(viewport(), m_picker->rect().center()) : QPoint();
+    if (!dropOf(event->mimeData(), event->position().toPoint()).path.isEmpty()
+        || !dropOf(event->mimeData(), point).path.isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FeaturePage::dragMoveEvent(QDragMoveEvent* event)
+{
+    // A CSV file is taken only over the source picker.
+    if (!dropOf(event->mimeData(), event->position().toPoint()).path.isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FeaturePage::dropEvent(QDropEvent* event)
+{
+    const Drop drop = dropOf(event->mimeData(), event->position().toPoint());
+    if (drop.path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (drop.csv)
+        m_picker->choose(drop.path);
+    else
+        m_folderRow->pick(drop.path);
 }

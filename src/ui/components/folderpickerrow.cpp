@@ -4,6 +4,7 @@
 #include "ui/components/symbolview.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/shortcuts.h"
 #include "ui/styledbutton.h"
 #include "ui/textstyle.h"
 
@@ -11,7 +12,7 @@
 
 FolderPickerRow::FolderPickerRow(QWidget* parent)
     : QWidget(parent)
-    , m_chooser(chooseFolder)
+    , m_chooser([this](QWidget* parent) { return chooseFolder(parent, dialogStart()); })
 {
     m_symbol = new SymbolView(QStringLiteral("folder.fill"), Palette::gold(), 16, this);
     m_path = new ElidedLabel(QString(), this);
@@ -45,6 +46,16 @@ void FolderPickerRow::choose()
         emit picked(*chosen);
 }
 
+void FolderPickerRow::pick(const QString& folder)
+{
+    emit picked(folder);
+}
+
+QString FolderPickerRow::dialogStart() const
+{
+    return folderDialogStart(m_folder);
+}
+
 void FolderPickerRow::refresh()
 {
     const QFont font = Fonts::system(13, QFont::Normal, Fonts::Design::monospaced);
@@ -58,5 +69,7 @@ void FolderPickerRow::refresh()
         m_button->setText(QStringLiteral("Select Folder…"));
     }
     m_path->setToolTip(m_folder.value_or(QString()));
+    // A new text drops the button's shortcut (Qt takes its mnemonic instead).
+    setShortcut(m_button, QKeySequence::Open, QStringLiteral("Choose a folder"));
     m_button->updateGeometry();
 }

@@ -23,6 +23,10 @@ public:
 
     // Replaces the folder dialog, for tests.
     void setChooser(PathChooser chooser);
+    // Reports the folder as chosen, as the dialog does (for a folder dropped on the page).
+    void pick(const QString& folder);
+    // Where the folder dialog opens now.
+    QString dialogStart() const;
 
     ElidedLabel* pathLabel() const { return m_path; }
     StyledButton* button() const { return m_button; }

@@ -27,6 +27,8 @@ MetadataSourcePicker::MetadataSourcePicker(const QString& label, const QList<Met
     for (const MetadataSource source : m_sources)
         labels.append(::label(source));
     m_menu = makeMenu(labels, Fonts::system(13), Palette::accent(), this);
+    // No buddy for the title: it would turn the '&' of "Read song & artist from" into a mnemonic.
+    labelMenu(m_menu, label);
     connect(m_menu, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < m_sources.size())
             setSelection(m_sources.at(index));
@@ -121,6 +123,12 @@ void MetadataSourcePicker::upload()
 {
     if (const std::optional<QString> chosen = m_chooser(window()))
         emit csvChosen(*chosen);
+}
+
+void MetadataSourcePicker::choose(const QString& path)
+{
+    setSelection(MetadataSource::exportifyCSV);
+    emit csvChosen(path);
 }
 
 void MetadataSourcePicker::refresh()

@@ -45,6 +45,11 @@ public:
 
     // Asks for a CSV file and reports the choice, as the upload button does.
     void upload();
+    // Reports the CSV file as chosen, as the upload does (for a file dropped on the picker),
+    // after switching to the playlist export.
+    void choose(const QString& path);
+    // Whether the picker offers the playlist export.
+    bool offersCsv() const { return m_sources.contains(MetadataSource::exportifyCSV); }
 
     QComboBox* sourceMenu() const { return m_menu; }
     QWidget* csvRow() const { return m_csvRow; }

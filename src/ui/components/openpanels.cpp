@@ -1,6 +1,10 @@
 #include "ui/components/openpanels.h"
 
+#include "model/fileservices.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace {
 
@@ -15,16 +19,38 @@ std::optional<QString> runDialog(QFileDialog& dialog)
     return chosen.constFirst();
 }
 
+bool isFolder(const QString& path)
+{
+    const auto info = FileServices::itemInfo(path);
+    return info && info->isDirectory;
+}
+
 } // namespace
 
-std::optional<QString> chooseFolder(QWidget* parent)
+QString folderDialogStart(const std::optional<QString>& chosen)
 {
-    QFileDialog dialog(parent, QStringLiteral("Select the folder containing your music (subfolders are included)."));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose Folder"));
-    return runDialog(dialog);
+    if (chosen && isFolder(*chosen))
+        return *chosen;
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (!music.isEmpty() && isFolder(music))
+        return music;
+    return QDir::homePath();
+}
+
+std::unique_ptr<QFileDialog> folderDialog(QWidget* parent, const QString& start)
+{
+    auto dialog = std::make_unique<QFileDialog>(
+        parent, QStringLiteral("Select the folder containing your music (subfolders are included)."), start);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, true);
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Choose Folder"));
+    return dialog;
+}
+
+std::optional<QString> chooseFolder(QWidget* parent, const QString& start)
+{
+    return runDialog(*folderDialog(parent, start.isEmpty() ? folderDialogStart(std::nullopt) : start));
 }
 
 std::optional<QString> chooseCSVFile(QWidget* parent)

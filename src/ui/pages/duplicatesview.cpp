@@ -105,6 +105,7 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     // After a confirmation hides the review, the focus moves on to the search button rather than
     // to the banner's Undo, where a second key press would take the batch back.
     setTabOrder(m_cancel, m_findButton);
+    setDropTargets(m_folderRow);
 
     // The user's requests go to the model.
     connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
@@ -203,6 +204,6 @@ void DuplicatesView::redraw()
 
 void DuplicatesView::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressFocusedButton(this, event))
+    if (!pressFocusedButton(this, event, m_findButton))
         FeaturePage::keyPressEvent(event);
 }

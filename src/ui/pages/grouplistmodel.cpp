@@ -25,7 +25,7 @@ void GroupListModel::setIncluded(const QSet<QString>& paths)
 {
     m_included = paths;
     if (!m_lines.isEmpty())
-        emit dataChanged(index(0), index(int(m_lines.size()) - 1), { IncludedRole });
+        emit dataChanged(index(0), index(int(m_lines.size()) - 1), { IncludedRole, Qt::CheckStateRole });
 }
 
 GroupListModel::Kind GroupListModel::kindAt(int row) const
@@ -62,6 +62,14 @@ QVariant GroupListModel::data(const QModelIndex& index, int role) const
         return Paths::parent(line.path);
     case IncludedRole:
         return line.kind == Kind::duplicate && m_included.contains(line.path);
+    case Qt::AccessibleTextRole:
+        return line.path
+            + (line.kind == Kind::keeper ? QStringLiteral(", the copy that is kept")
+                                         : QStringLiteral(", a duplicate copy"));
+    case Qt::CheckStateRole:
+        if (line.kind == Kind::keeper)
+            return {};
+        return m_included.contains(line.path) ? Qt::Checked : Qt::Unchecked;
     case LastInGroupRole:
         return line.lastInGroup;
     case LastGroupRole:
@@ -69,4 +77,10 @@ QVariant GroupListModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags GroupListModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    return kindAt(index.row()) == Kind::duplicate ? flags | Qt::ItemIsUserCheckable : flags;
 }

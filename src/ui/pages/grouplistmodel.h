@@ -29,7 +29,10 @@ public:
     QString duplicatePathAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // Screen readers hear each line's path and its part in the group; the extra copies can be
+    // checked, and are checked while included.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     struct Line {

@@ -3,6 +3,7 @@
 #include "ui/components/symbollabel.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/shortcuts.h"
 #include "ui/styledbutton.h"
 #include "ui/textstyle.h"
 #include "workflows/wording.h"
@@ -17,7 +18,9 @@
 
 StyledButton* makeActionButton(const QString& text, QWidget* parent)
 {
-    return new StyledButton(text, PillButtonStyle { Palette::accent(), Palette::textOnAccent() }, parent);
+    auto* button = new StyledButton(text, PillButtonStyle { Palette::accent(), Palette::textOnAccent() }, parent);
+    nameShortcut(button, Qt::Key_Return, QStringLiteral("Start the scan"));
+    return button;
 }
 
 StyledButton* makeConfirmButton(QWidget* parent)
@@ -27,7 +30,9 @@ StyledButton* makeConfirmButton(QWidget* parent)
 
 StyledButton* makeCancelButton(QWidget* parent)
 {
-    return new StyledButton(QStringLiteral("Cancel"), GhostButtonStyle {}, parent);
+    auto* button = new StyledButton(QStringLiteral("Cancel"), GhostButtonStyle {}, parent);
+    setShortcut(button, Qt::Key_Escape, QStringLiteral("Leave the preview"));
+    return button;
 }
 
 void setButtonAvailable(StyledButton* button, bool available)
@@ -36,13 +41,15 @@ void setButtonAvailable(StyledButton* button, bool available)
     button->setOpacity(available ? 1.0 : 0.4);
 }
 
-bool pressFocusedButton(QWidget* page, QKeyEvent* event)
+bool pressFocusedButton(QWidget* page, QKeyEvent* event, QAbstractButton* fallback)
 {
     if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    if (!button || !page->isAncestorOf(button) || !button->isEnabled() || !button->isVisible())
+    if (!button || !page->isAncestorOf(button))
+        button = fallback;
+    if (!button || !button->isEnabled() || !button->isVisible())
         return false;
     button->animateClick();
     event->accept();
@@ -68,6 +75,7 @@ OptionMenu::OptionMenu(const QString& title, const QStringList& labels, QWidget*
     m_title = makeLabel(title, Fonts::system(13), Palette::textPrimary(), this);
     m_menu = makeMenu(labels, Fonts::system(13), Palette::accent(), this);
     m_title->setBuddy(m_menu);
+    labelMenu(m_menu, title);
     connect(m_menu, &QComboBox::activated, this, &OptionMenu::chosen);
 
     auto* row = new QHBoxLayout(this);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+class QAbstractButton;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -22,8 +23,9 @@ StyledButton* makeCancelButton(QWidget* parent = nullptr);
 // Enables the button and draws it at full opacity, or disables it and draws it at 0.4.
 void setButtonAvailable(StyledButton* button, bool available);
 
-// Presses the page's focused button when the key is Return or Enter, as Space does; true when it did.
-bool pressFocusedButton(QWidget* page, QKeyEvent* event);
+// When the key is Return or Enter: presses the page's focused button, as Space does, or else the
+// fallback (the scan) while it is shown and enabled; true when it pressed one.
+bool pressFocusedButton(QWidget* page, QKeyEvent* event, QAbstractButton* fallback = nullptr);
 
 // An explanatory line under a control: 11 pixels, muted, wrapped.
 QLabel* makeHint(const QString& text, QWidget* parent = nullptr);

@@ -3,16 +3,31 @@
 #include "ui/pages/duplicatesview.h"
 #include "ui/pages/renameview.h"
 #include "ui/pages/restructureview.h"
+#include "workflows/duplicatesviewmodel.h"
+#include "workflows/renameviewmodel.h"
+#include "workflows/restructureviewmodel.h"
+#include "workflows/toolsettings.h"
+
+namespace {
+
+// The page, whose model starts from its tool's last folder and options and keeps them.
+template <typename Page> QWidget* remembering(Page* page)
+{
+    ToolSettings::remember(page->model());
+    return page;
+}
+
+} // namespace
 
 QWidget* createPage(Feature feature, QWidget* parent)
 {
     switch (feature) {
     case Feature::rename:
-        return new RenameView(parent);
+        return remembering(new RenameView(parent));
     case Feature::duplicates:
-        return new DuplicatesView(parent);
+        return remembering(new DuplicatesView(parent));
     case Feature::restructure:
-        return new RestructureView(parent);
+        return remembering(new RestructureView(parent));
     }
     return nullptr;
 }

@@ -4,5 +4,5 @@
 
 class QWidget;
 
-// A new page for the tool, in its initial state, owned by parent.
+// A new page for the tool, owned by parent: no results, and the tool's last folder and options.
 QWidget* createPage(Feature feature, QWidget* parent);

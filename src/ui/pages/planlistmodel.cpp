@@ -18,7 +18,7 @@ void PlanListModel::setIncluded(const QSet<QUuid>& ids)
 {
     m_included = ids;
     if (!m_rows.isEmpty())
-        emit dataChanged(index(0), index(int(m_rows.size()) - 1), { IncludedRole });
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), { IncludedRole, Qt::CheckStateRole });
 }
 
 QUuid PlanListModel::idAt(int row) const
@@ -47,6 +47,12 @@ QVariant PlanListModel::data(const QModelIndex& index, int role) const
         return row.path;
     case FinalNameRole:
         return row.finalName;
+    case ShownTargetRole:
+        return row.target + m_targetSuffix + row.finalName;
+    case Qt::AccessibleTextRole:
+        return row.name + QStringLiteral(" → ") + row.target + m_targetSuffix + row.finalName;
+    case Qt::CheckStateRole:
+        return m_included.contains(row.id) ? Qt::Checked : Qt::Unchecked;
     case IdRole:
         return row.id;
     case IncludedRole:
@@ -56,4 +62,9 @@ QVariant PlanListModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags PlanListModel::flags(const QModelIndex& index) const
+{
+    return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
 }

@@ -20,12 +20,23 @@ struct PlanRow {
 class PlanListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, TargetRole, IncludedRole, RowRole, PathRole, FinalNameRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,
+        TargetRole,
+        IncludedRole,
+        RowRole,
+        PathRole,
+        FinalNameRole,
+        ShownTargetRole, // what the row shows after the arrow
+    };
 
     explicit PlanListModel(QObject* parent = nullptr);
 
     // Replaces every row.
     void setRows(QList<PlanRow> rows);
+    // Text shown after every target, before a final name ("/" after a folder).
+    void setTargetSuffix(const QString& suffix) { m_targetSuffix = suffix; }
     // Marks the rows whose id is in ids as included, every other row as excluded.
     void setIncluded(const QSet<QUuid>& ids);
 
@@ -33,9 +44,12 @@ public:
     QUuid idAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // Rows can be checked: screen readers hear "old → new", checkable, and whether it is included.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     QList<PlanRow> m_rows;
     QSet<QUuid> m_included;
+    QString m_targetSuffix;
 };

@@ -48,6 +48,7 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     connect(m_selectAll, &SelectAllBar::uncheckAll, this, &PlanReviewPanel::uncheckAllRequested);
 
     m_rows = new PlanListModel(this);
+    m_rows->setTargetSuffix(look.targetSuffix);
     m_list = new ToggleListView(m_listPart);
     m_delegate = new PlanRowDelegate(look, m_list);
     m_list->setItemDelegate(m_delegate);

@@ -44,8 +44,7 @@ QString PlanRowDelegate::checkBoxToolTip(const QModelIndex& index) const
 
 QString PlanRowDelegate::targetText(const QModelIndex& index) const
 {
-    return index.data(PlanListModel::TargetRole).toString() + m_look.targetSuffix
-        + index.data(PlanListModel::FinalNameRole).toString();
+    return index.data(PlanListModel::ShownTargetRole).toString();
 }
 
 QRect PlanRowDelegate::nameArea(const QRect& rowRect) const

@@ -15,7 +15,7 @@ struct PlanRowLook {
     QColor focusColor; // outline of the current row while the list has keyboard focus
     QPixmap checkOn, checkOff; // the check box of an included and of an excluded plan
     QPixmap arrow; // between the two names
-    QString targetSuffix; // appended to every target text ("/" after a folder), before a final name
+    QString targetSuffix; // shown after every target ("/" after a folder), before a final name
 };
 
 // Paints one plan: check box, current name, arrow, target; the whole row toggles the plan.

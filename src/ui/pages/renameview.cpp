@@ -8,6 +8,7 @@
 #include "ui/pages/rowlooks.h"
 #include "ui/pages/sourceoptionsbinding.h"
 #include "ui/palette.h"
+#include "ui/styledbutton.h"
 #include "workflows/renameviewmodel.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ RenameView::RenameView(QWidget* parent)
         model, &RenameViewModel::formatChanged, this, [model] { return model->format(); }, [model] { model->reset(); });
     connect(model, &RenameViewModel::sourceChanged, this, &RenameView::redrawOptions);
     connect(model, &RenameViewModel::formatChanged, this, &RenameView::redrawOptions);
+    setDropTargets(m_folderRow, m_sourcePicker);
     bindPlanReview(m_review, model, [](const RenameEngine::Plan& plan) { return plan.newName; });
     redrawOptions();
 }
@@ -93,6 +95,6 @@ void RenameView::redrawOptions()
 
 void RenameView::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressFocusedButton(this, event))
+    if (!pressFocusedButton(this, event, m_review->scanButton()))
         FeaturePage::keyPressEvent(event);
 }

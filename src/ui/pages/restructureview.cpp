@@ -8,6 +8,7 @@
 #include "ui/pages/rowlooks.h"
 #include "ui/pages/sourceoptionsbinding.h"
 #include "ui/palette.h"
+#include "ui/styledbutton.h"
 #include "workflows/restructureviewmodel.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ RestructureView::RestructureView(QWidget* parent)
         model, &RestructureViewModel::structureChanged, this, [model] { return model->structure(); },
         [model] { model->reset(); });
     connect(model, &RestructureViewModel::structureChanged, this, &RestructureView::redrawOptions);
+    setDropTargets(m_folderRow, m_sourcePicker);
     bindPlanReview(m_review, model, [](const RestructureEngine::Plan& plan) { return plan.relativeFolder; });
     redrawOptions();
 }
@@ -100,6 +102,6 @@ void RestructureView::redrawOptions()
 
 void RestructureView::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressFocusedButton(this, event))
+    if (!pressFocusedButton(this, event, m_review->scanButton()))
         FeaturePage::keyPressEvent(event);
 }

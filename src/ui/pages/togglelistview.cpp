@@ -49,6 +49,11 @@ void ToggleRowDelegate::drawTextLine(QPainter* painter, const QRect& box, const 
     painter->drawText(QPoint(box.x(), top + metrics.ascent()), metrics.elidedText(text, Qt::ElideMiddle, box.width()));
 }
 
+bool ToggleRowDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&)
+{
+    return false;
+}
+
 QString ToggleRowDelegate::checkBoxToolTip(const QModelIndex&) const
 {
     return {};

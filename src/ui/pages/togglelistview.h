@@ -19,6 +19,10 @@ public:
     // The check box's tooltip for the row.
     virtual QString checkBoxToolTip(const QModelIndex& index) const;
 
+    // Rows are toggled by the list, never through the model's check state.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
 

@@ -10,10 +10,12 @@
 #include "ui/sidebaritem.h"
 #include "ui/sidebarview.h"
 #include "ui/styledbutton.h"
+#include "ui/tessarinapp.h"
 #include "workflows/duplicatesviewmodel.h"
 #include "workflows/renameviewmodel.h"
 #include "workflows/restructureviewmodel.h"
 
+#include <QApplication>
 #include <QTest>
 #include <functional>
 
@@ -45,7 +47,6 @@ inline Controls controls(QWidget* widget)
             [page](PathChooser chooser) { page->setFolderChooser(std::move(chooser)); } };
     } else if (auto* page = qobject_cast<RestructureView*>(widget)) {
         RestructureViewModel* model = page->model();
-        model->setSource(MetadataSource::fileMetadata);
         c = { page, page->folderRow(), page->review()->scanButton(), page->review()->planList(),
             page->review()->confirmButton(), page->review()->cancelButton(), model,
             [model] { return model->scanned(); }, [model] { return model->isScanning(); },
@@ -57,6 +58,32 @@ inline Controls controls(QWidget* widget)
             [page](PathChooser chooser) { page->setFolderChooser(std::move(chooser)); } };
     }
     return c;
+}
+
+// The three tools by name, for test tables.
+inline QList<std::pair<const char*, Feature>> tools()
+{
+    return { { "rename", Feature::rename }, { "duplicates", Feature::duplicates },
+        { "restructure", Feature::restructure } };
+}
+
+// A test table with one row per tool, in the column "feature".
+inline void addToolRows()
+{
+    QTest::addColumn<Feature>("feature");
+    for (const auto& [name, feature] : tools())
+        QTest::newRow(name) << feature;
+}
+
+// A new window, shown and active, so that it has the keyboard; no window when it did not become active.
+inline std::unique_ptr<ContentView> activeWindow()
+{
+    auto window = TessarinApp::createWindow();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
 }
 
 // A tree in which every tool finds work: two identical tagged files in a folder of their own.
