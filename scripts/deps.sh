@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do
