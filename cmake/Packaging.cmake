@@ -1,0 +1,20 @@
+# `cpack -G DEB` in a build folder makes tessarin_<version>_<arch>.deb from the install rules.
+set(CPACK_PACKAGE_NAME tessarin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Tessarin")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tidy a folder tree of music files")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tessarin renames audio files from their tags, a playlist export or their names, moves byte-identical \
+copies to the Trash, and moves files into Artist, Album, BPM or Year folders. Every tool shows a preview \
+and changes nothing before you confirm.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tessarin maintainers <maintainers@tessarin.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+# Shared libraries are found by dpkg-shlibdeps; Qt's plugins (the display platforms, the SVG icon
+# engine) are loaded at run time: the display platforms come from a package of their own.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+include(CPack)
