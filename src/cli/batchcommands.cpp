@@ -1,14 +1,101 @@
 #include "cli/batchcommands.h"
 
 #include "cli/cliarguments.h"
+#include "cli/clireport.h"
 #include "cli/clisession.h"
+#include "engines/batchundo.h"
+#include "workflows/undoreport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+int unusable(CliSession& session, const QString& text)
+{
+    session.err << u"tessarin-cli: "_s << text << Qt::endl;
+    return ExitStatus::unusable;
+}
+
+QString utcText(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODate);
+}
+
+int runHistory(CliSession& session)
+{
+    const QList<BatchUndo::Summary> batches = BatchUndo::history();
+    if (session.json) {
+        QJsonArray items;
+        for (const BatchUndo::Summary& batch : batches) {
+            items.append(QJsonObject { { u"id"_s, batch.id }, { u"time"_s, utcText(batch.time) },
+                { u"tool"_s, batch.tool }, { u"folder"_s, batch.folder }, { u"changes"_s, batch.changeCount },
+                { u"undone"_s, batch.undone } });
+        }
+        session.out << QString::fromUtf8(documentText({ { u"command"_s, u"history"_s }, { u"batches"_s, items } }));
+        return ExitStatus::done;
+    }
+    if (batches.isEmpty()) {
+        session.out << u"No batches recorded.\n"_s;
+        return ExitStatus::done;
+    }
+    qsizetype idWidth = 5;
+    for (const BatchUndo::Summary& batch : batches)
+        idWidth = qMax(idWidth, batch.id.size());
+    session.out << u"BATCH"_s.leftJustified(idWidth)
+                << u"  TIME                 TOOL         CHANGES  UNDONE  FOLDER\n"_s;
+    for (const BatchUndo::Summary& batch : batches) {
+        session.out << batch.id.leftJustified(idWidth) << u"  "_s
+                    << batch.time.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s).leftJustified(19) << u"  "_s
+                    << batch.tool.leftJustified(11) << u"  "_s << QString::number(batch.changeCount).rightJustified(7)
+                    << u"  "_s << (batch.undone ? u"yes"_s : u"no"_s).leftJustified(6) << u"  "_s << batch.folder
+                    << u"\n"_s;
+    }
+    return ExitStatus::done;
+}
+
+int runUndo(const CliCommand& command, CliSession& session)
+{
+    const QList<BatchUndo::Summary> batches = BatchUndo::history();
+    std::optional<BatchUndo::Summary> chosen;
+    for (const BatchUndo::Summary& batch : batches) {
+        // Without a name: the newest batch still in effect.
+        if (command.batch.isEmpty() ? !batch.undone : batch.id == command.batch) {
+            chosen = batch;
+            break;
+        }
+    }
+    if (!chosen) {
+        if (!command.batch.isEmpty())
+            return unusable(session, u"no batch “%1” in the journal (see “tessarin-cli history”)"_s.arg(command.batch));
+        return unusable(session, u"no batch to undo in the journal"_s);
+    }
+    if (chosen->undone)
+        return unusable(session, u"batch “%1” was already undone"_s.arg(chosen->id));
+
+    const UndoReport report = UndoReport::undo(chosen->id);
+    if (report.style == ResultStyle::error)
+        return unusable(session, u"batch “%1”: %2"_s.arg(chosen->id, report.message));
+    if (session.json) {
+        session.out << QString::fromUtf8(documentText({ { u"command"_s, u"undo"_s }, { u"batch"_s, chosen->id },
+            { u"tool"_s, chosen->tool }, { u"folder"_s, chosen->folder },
+            { u"result"_s, resultJson(report.message, report.style, report.failures) } }));
+    } else {
+        session.out << report.message << u"\n"_s;
+        for (const QString& line : report.failures)
+            session.out << line << u"\n"_s;
+    }
+    return report.failures.isEmpty() ? ExitStatus::done : ExitStatus::someFailed;
+}
+
+} // namespace
+
 int runBatchCommand(const CliCommand& command, CliSession& session)
 {
-    session.err << u"tessarin-cli: %1 is not available yet: this build keeps no journal of batches"_s.arg(
-        commandName(command.kind))
-                << Qt::endl;
-    return ExitStatus::unusable;
+    if (command.kind == CliCommand::Kind::history)
+        return runHistory(session);
+    return runUndo(command, session);
 }

@@ -25,6 +25,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The result object with the journal id of its batch, when one was recorded.
+QJsonObject withBatch(QJsonObject result, const QString& batch)
+{
+    if (!batch.isEmpty())
+        result.insert(u"batch"_s, batch);
+    return result;
+}
+
 // The absolute, clean form of a path given on the command line.
 QString absolute(const QString& path)
 {
@@ -164,7 +172,8 @@ int runPlans(Model& model, const PlanWording& wording, bool apply, QJsonObject o
         document.insert(u"changes"_s, items);
         document.insert(u"applied"_s, confirm);
         if (confirm)
-            document.insert(u"result"_s, resultJson(model.resultMessage(), model.resultStyle(), failures));
+            document.insert(u"result"_s,
+                withBatch(resultJson(model.resultMessage(), model.resultStyle(), failures), model.lastBatch()));
         printJson(session, document);
     } else if (confirm) {
         printResult(session, model.resultMessage(), failures);
@@ -353,7 +362,8 @@ int runDuplicates(const CliCommand& command, CliSession& session)
         document.insert(u"groups"_s, groupItems);
         document.insert(u"applied"_s, confirm);
         if (confirm)
-            document.insert(u"result"_s, resultJson(model.resultMessage(), model.resultStyle(), model.failures()));
+            document.insert(u"result"_s,
+                withBatch(resultJson(model.resultMessage(), model.resultStyle(), model.failures()), model.lastBatch()));
         printJson(session, document);
     } else if (confirm) {
         printResult(session, model.resultMessage(), model.failures());

@@ -79,6 +79,8 @@ public:
 
     // Whether the last confirmed batch can be taken back.
     bool canUndo() const { return !m_lastBatch.isEmpty(); }
+    // The journal id of the last confirmed batch; empty when there is none to take back.
+    QString lastBatch() const { return m_lastBatch; }
     // Brings the copies of the last confirmed batch back from the Trash and sets the result banner
     // and failures.
     Q_INVOKABLE void undoLast();

@@ -107,6 +107,8 @@ public:
     Q_INVOKABLE void stop();
     // Whether the last confirmed batch can be taken back.
     bool canUndo() const { return !m_lastBatch.isEmpty(); }
+    // The journal id of the last confirmed batch; empty when there is none to take back.
+    QString lastBatch() const { return m_lastBatch; }
     // Takes back the last confirmed batch and sets the result banner and failures.
     Q_INVOKABLE void undoLast();
 

@@ -70,7 +70,8 @@ void TestCliSignals::signalDuringHashing()
 }
 
 // A signal while the changes are carried out ends the command with status 130 once the current
-// file is done: every file is at its old or its new name, never lost.
+// file is done: every file is at its old or its new name, never lost, and undo takes back what
+// was done.
 void TestCliSignals::signalDuringApply()
 {
     QTemporaryDir dir;
@@ -82,6 +83,7 @@ void TestCliSignals::signalDuringApply()
     const QByteArray bytes = fixture.readAll();
     for (int i = 0; i < count; ++i)
         TestTree::write(root, u"Artist %1 - Song %1.mp3"_s.arg(i), bytes);
+    const auto before = CliRun::snapshot(root);
 
     QProcess process;
     process.setProcessEnvironment(CliRun::environment());
@@ -108,6 +110,10 @@ void TestCliSignals::signalDuringApply()
         const bool renamed = files.contains(u"Song %1 - Artist %1.mp3"_s.arg(i));
         QVERIFY2(old != renamed, qPrintable(QString::number(i)));
     }
+
+    const CliRun::Result undone = CliRun::run({ u"undo"_s });
+    QCOMPARE(undone.status, 0);
+    QCOMPARE(CliRun::snapshot(root), before);
 }
 
 QTEST_GUILESS_MAIN(TestCliSignals)

@@ -57,8 +57,9 @@ class TestCliTools : public QObject {
 private slots:
     void preview_data();
     void preview();
-    void apply_data();
-    void apply();
+    void applyThenUndo_data();
+    void applyThenUndo();
+    void undoNamedBatchAndHistory();
     void json_data();
     void json();
     void exitStatus_data();
@@ -126,7 +127,7 @@ void TestCliTools::preview()
     QCOMPARE(CliRun::trashedNames(), trashed);
 }
 
-void TestCliTools::apply_data()
+void TestCliTools::applyThenUndo_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -149,8 +150,9 @@ void TestCliTools::apply_data()
                                 << QString() << u"Copies/x copy.mp3"_s << u"x copy.mp3"_s;
 }
 
-// --apply carries out the preview and prints the window's result text.
-void TestCliTools::apply()
+// --apply carries out the preview and records it; undo gives back the identical tree, empty
+// folders included, and trashed files come back from the Trash.
+void TestCliTools::applyThenUndo()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
@@ -180,6 +182,67 @@ void TestCliTools::apply()
     QVERIFY2(!after.contains(removed), qPrintable(removed));
     if (!trashed.isEmpty())
         QCOMPARE(CliRun::trashedNames(), QStringList(trashBefore) << trashed);
+
+    const CliRun::Result undone = CliRun::run({ u"undo"_s });
+    QCOMPARE(undone.status, 0);
+    QVERIFY2(undone.err.isEmpty(), undone.err.constData());
+    QCOMPARE(CliRun::snapshot(root), before);
+    QCOMPARE(CliRun::trashedNames(), trashBefore);
+}
+
+// history lists the batches newest first; undo takes back the one named, and only once.
+void TestCliTools::undoNamedBatchAndHistory()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    buildLibrary(first.path());
+    buildLibrary(second.path());
+    const auto firstBefore = CliRun::snapshot(first.path());
+    QCOMPARE(CliRun::run({ u"restructure"_s, first.path(), u"--apply"_s }).status, 0);
+    QCOMPARE(CliRun::run({ u"rename"_s, second.path(), u"--apply"_s }).status, 0);
+    const auto secondAfter = CliRun::snapshot(second.path());
+
+    const QJsonObject history = CliRun::run({ u"history"_s, u"--json"_s }).json();
+    QCOMPARE(history.value(u"schema"_s), QJsonValue(1));
+    QCOMPARE(history.value(u"command"_s), QJsonValue(u"history"_s));
+    const QJsonArray batches = history.value(u"batches"_s).toArray();
+    QVERIFY(batches.size() >= 2);
+    const QJsonObject newest = batches.at(0).toObject();
+    const QJsonObject older = batches.at(1).toObject();
+    QCOMPARE(newest.value(u"tool"_s), QJsonValue(u"rename"_s));
+    QCOMPARE(newest.value(u"folder"_s), QJsonValue(second.path()));
+    QCOMPARE(newest.value(u"changes"_s), QJsonValue(4));
+    QCOMPARE(newest.value(u"undone"_s), QJsonValue(false));
+    QCOMPARE(older.value(u"tool"_s), QJsonValue(u"restructure"_s));
+    QCOMPARE(older.value(u"folder"_s), QJsonValue(first.path()));
+    QVERIFY(QDateTime::fromString(older.value(u"time"_s).toString(), Qt::ISODate).isValid());
+    const QString id = older.value(u"id"_s).toString();
+    QVERIFY(!id.isEmpty());
+
+    // The text form names the same batches.
+    const QString text = CliRun::run({ u"history"_s }).outText();
+    QVERIFY2(text.contains(id) && text.contains(first.path()) && text.contains(second.path()), qPrintable(text));
+
+    const CliRun::Result undone = CliRun::run({ u"undo"_s, id, u"--json"_s });
+    QCOMPARE(undone.status, 0);
+    const QJsonObject report = undone.json();
+    QCOMPARE(report.value(u"schema"_s), QJsonValue(1));
+    QCOMPARE(report.value(u"batch"_s), QJsonValue(id));
+    QCOMPARE(report.value(u"tool"_s), QJsonValue(u"restructure"_s));
+    QCOMPARE(report.value(u"result"_s).toObject().value(u"failures"_s), QJsonValue(QJsonArray()));
+    QCOMPARE(CliRun::snapshot(first.path()), firstBefore);
+    QCOMPARE(CliRun::snapshot(second.path()), secondAfter);
+
+    const QJsonArray listed = CliRun::run({ u"history"_s, u"--json"_s }).json().value(u"batches"_s).toArray();
+    QCOMPARE(listed.at(1).toObject().value(u"undone"_s), QJsonValue(true));
+    QCOMPARE(listed.at(0).toObject().value(u"undone"_s), QJsonValue(false));
+
+    // A batch is taken back once.
+    const CliRun::Result again = CliRun::run({ u"undo"_s, id });
+    QCOMPARE(again.status, 2);
+    QVERIFY(!again.err.isEmpty());
+    QCOMPARE(CliRun::snapshot(first.path()), firstBefore);
 }
 
 void TestCliTools::json_data()
@@ -262,6 +325,7 @@ void TestCliTools::json()
     QVERIFY(outcome.value(u"message"_s).toString().startsWith(command == u"rename"_s ? u"Renamed "_s : u"Moved "_s));
     QCOMPARE(outcome.value(u"style"_s), QJsonValue(u"success"_s));
     QCOMPARE(outcome.value(u"failures"_s), QJsonValue(QJsonArray()));
+    QVERIFY(!outcome.value(u"batch"_s).toString().isEmpty());
 }
 
 void TestCliTools::exitStatus_data()
@@ -294,6 +358,8 @@ void TestCliTools::exitStatus_data()
         << u"Couldn't read that CSV — is it an Exportify export with a “Track Name” column?"_s;
     QTest::newRow("csv that is not there")
         << QStringList { u"rename"_s, u"ROOT"_s, u"--csv"_s, u"ROOT/none.csv"_s } << 2 << u"Couldn't read that CSV"_s;
+    QTest::newRow("undo of a batch never recorded")
+        << QStringList { u"undo"_s, u"no-such-batch"_s } << 2 << u"no-such-batch"_s;
     QTest::newRow("history with an argument")
         << QStringList { u"history"_s, u"all"_s } << 2 << u"history takes no arguments"_s;
     QTest::newRow("help") << QStringList { u"--help"_s } << 0 << QString();
