@@ -2,6 +2,7 @@
 
 #include "model/textdecoding.h"
 
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <cstring>
 #include <optional>
@@ -121,7 +122,13 @@ bool isSpecial(char byte)
 
 QString decodedCell(QByteArrayView cell, CsvEncoding encoding)
 {
-    return encoding == CsvEncoding::utf8 ? QString::fromUtf8(cell) : TextDecoding::fromWindows1252(cell);
+    if (encoding == CsvEncoding::windows1252)
+        return TextDecoding::fromWindows1252(cell);
+    // A U+FEFF that begins a cell is a character of the cell: only the file's own byte-order mark,
+    // removed before the rows are read, is not text.
+    QStringDecoder utf8(
+        QStringDecoder::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(cell);
 }
 
 void tokenizeCsv(QByteArrayView bytes, CsvEncoding encoding, const std::function<bool(const CsvRow&)>& onRow)

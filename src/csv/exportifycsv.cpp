@@ -350,7 +350,7 @@ private:
 
 QString textAt(const ExportifyCSV::Storage& storage, Span span)
 {
-    return QString::fromUtf8(storage.text.constData() + span.offset, span.size);
+    return decodedCell(QByteArrayView(storage.text.constData() + span.offset, span.size), CsvEncoding::utf8);
 }
 
 constexpr qsizetype textProbeSize = 64 * 1024;
