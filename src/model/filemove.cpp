@@ -16,6 +16,7 @@ namespace FileServices {
 
 using Posix::encoded;
 using Posix::errorText;
+using Posix::writeAll;
 
 namespace {
 
@@ -130,22 +131,6 @@ Outcome renameThroughTemporary(const QString& from, const QString& to)
         return Outcome::failure(errorText(error));
     }
     return Outcome::success();
-}
-
-// Writes all bytes; 0 or the errno value.
-int writeAll(int fd, const char* data, ssize_t size)
-{
-    while (size > 0) {
-        const ssize_t written = systemCalls().write(fd, data, size_t(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= written;
-    }
-    return 0;
 }
 
 // Copies the open source into the open target, then flushes the target to disk; 0 or the errno value.

@@ -124,6 +124,11 @@ QString changedSinceScan()
     return QStringLiteral("changed since the scan");
 }
 
+QUrl fileUrl(const QString& path)
+{
+    return QUrl::fromEncoded("file://" + encoded(path).toPercentEncoding("/"), QUrl::StrictMode);
+}
+
 bool itemExists(const QString& path)
 {
     struct stat st;

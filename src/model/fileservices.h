@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -44,6 +45,10 @@ bool unchangedSince(const QString& path, const FileIdentity& seen);
 
 // The failure text of an item left alone because it changed after the scan.
 QString changedSinceScan();
+
+// The file URL of a path, its bytes percent-encoded as they are, so that a name that is not
+// UTF-8 still names the same item.
+QUrl fileUrl(const QString& path);
 
 // True for an item of any kind at the path, a dangling symbolic link included.
 bool itemExists(const QString& path);

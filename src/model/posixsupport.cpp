@@ -1,8 +1,26 @@
 #include "model/posixsupport.h"
 
+#include "model/systemcalls.h"
+
+#include <cerrno>
 #include <cstring>
 
 namespace FileServices::Posix {
+
+int writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = systemCalls().write(fd, data, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
 
 namespace {
 

@@ -19,4 +19,7 @@ QByteArray encoded(const QString& path);
 QString decoded(const char* bytes, qsizetype size);
 QString decoded(const QByteArray& bytes);
 
+// Writes all bytes to the open file, going on after EINTR; 0 or the errno value.
+int writeAll(int fd, const char* data, qint64 size);
+
 } // namespace FileServices::Posix

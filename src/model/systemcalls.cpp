@@ -32,11 +32,13 @@ SystemCalls nativeSystemCalls()
     calls.write = ::write;
     calls.lseek = ::lseek;
     calls.fsync = ::fsync;
+    calls.fdatasync = ::fdatasync;
     calls.fcntl = [](int fd, int command, int argument) { return ::fcntl(fd, command, argument); };
     calls.fadvise = ::posix_fadvise;
     calls.fstat = ::fstat;
     calls.stat = ::stat;
     calls.lstat = ::lstat;
+    calls.statfs = ::statfs;
     calls.fstatat = ::fstatat;
     calls.fchmod = ::fchmod;
     calls.futimens = ::futimens;

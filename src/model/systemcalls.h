@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/types.h>
 
 // The system calls of the file services, in one table. The file services call the system only
@@ -19,11 +20,13 @@ struct SystemCalls {
     std::function<ssize_t(int fd, const void* buffer, size_t count)> write;
     std::function<off_t(int fd, off_t offset, int whence)> lseek;
     std::function<int(int fd)> fsync;
+    std::function<int(int fd)> fdatasync;
     std::function<int(int fd, int command, int argument)> fcntl;
     std::function<int(int fd, off_t offset, off_t length, int advice)> fadvise;
     std::function<int(int fd, struct stat* st)> fstat;
     std::function<int(const char* path, struct stat* st)> stat;
     std::function<int(const char* path, struct stat* st)> lstat;
+    std::function<int(const char* path, struct statfs* info)> statfs;
     std::function<int(int folderFd, const char* name, struct stat* st, int flags)> fstatat;
     std::function<int(int fd, mode_t mode)> fchmod;
     std::function<int(int fd, const struct timespec times[2])> futimens;

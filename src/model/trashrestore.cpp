@@ -3,10 +3,10 @@
 #include "model/fileservices.h"
 #include "model/paths.h"
 #include "model/posixsupport.h"
+#include "model/systemcalls.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <sys/stat.h>
@@ -38,7 +38,7 @@ QString mountTop(const QString& path)
 {
     QString current = Paths::parent(path);
     struct stat st;
-    while (lstat(Posix::encoded(current).constData(), &st) != 0) {
+    while (systemCalls().lstat(Posix::encoded(current).constData(), &st) != 0) {
         if (current == u"/"_s)
             return current;
         current = Paths::parent(current);
@@ -46,7 +46,7 @@ QString mountTop(const QString& path)
     const dev_t device = st.st_dev;
     while (current != u"/"_s) {
         const QString up = Paths::parent(current);
-        if (lstat(Posix::encoded(up).constData(), &st) != 0 || st.st_dev != device)
+        if (systemCalls().lstat(Posix::encoded(up).constData(), &st) != 0 || st.st_dev != device)
             break;
         current = up;
     }
@@ -90,7 +90,7 @@ QMultiHash<QString, Entry> readTrash(const TrashFolder& trash)
         for (const QString& line : text->split(u'\n')) {
             if (line.startsWith(u"Path="_s)) {
                 const QByteArray bytes = QByteArray::fromPercentEncoding(line.mid(5).trimmed().toUtf8());
-                original = QFile::decodeName(bytes);
+                original = Posix::decoded(bytes);
                 if (!original.startsWith(u'/'))
                     original = Paths::appending(trash.base, original);
             } else if (line.startsWith(u"DeletionDate="_s)) {

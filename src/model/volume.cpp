@@ -2,6 +2,7 @@
 
 #include "model/fileservices.h"
 #include "model/posixsupport.h"
+#include "model/systemcalls.h"
 
 #include <QByteArray>
 #include <QList>
@@ -65,7 +66,7 @@ VolumeTraits queriedTraits(const QString& folder)
 {
     const QByteArray path = Posix::encoded(folder);
     struct statfs info;
-    if (statfs(path.constData(), &info) != 0)
+    if (systemCalls().statfs(path.constData(), &info) != 0)
         return {};
     switch (static_cast<unsigned long>(info.f_type)) {
     case msdosMagic:
@@ -75,7 +76,7 @@ VolumeTraits queriedTraits(const QString& folder)
         return restricted;
     case fuseMagic: {
         struct stat st;
-        if (stat(path.constData(), &st) != 0)
+        if (systemCalls().stat(path.constData(), &st) != 0)
             return {};
         return traitsOfType(mountedType(st.st_dev));
     }

@@ -1,5 +1,7 @@
 #include "ui/folderopener.h"
 
+#include "model/fileservices.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -35,7 +37,7 @@ void setOpener(Opener opener)
 
 void openWithDesktop(const QString& folder)
 {
-    const QUrl url = QUrl::fromLocalFile(folder);
+    const QUrl url = FileServices::fileUrl(folder);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
         QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),

@@ -78,6 +78,10 @@ void TestByteNames::roundTrip()
     QCOMPARE(Paths::displayText(text), shown);
     // What is shown is valid text that survives UTF-8.
     QCOMPARE(QString::fromUtf8(Paths::displayText(text).toUtf8()), shown);
+    // A file URL handed to the desktop names the same bytes.
+    const QUrl url = FileServices::fileUrl(u"/music/"_s + text);
+    QCOMPARE(url.scheme(), u"file"_s);
+    QCOMPARE(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()), "/music/" + bytes);
 }
 
 void TestByteNames::twinsStayApart()
