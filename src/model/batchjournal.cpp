@@ -3,9 +3,10 @@
 #include "model/fileservices.h"
 #include "model/paths.h"
 #include "model/posixsupport.h"
+#include "model/systemcalls.h"
+#include "model/textdecoding.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,8 +23,11 @@ using namespace Qt::StringLiterals;
 
 namespace BatchJournal {
 
+using FileServices::systemCalls;
+using FileServices::Posix::decoded;
 using FileServices::Posix::encoded;
 using FileServices::Posix::errorText;
+using FileServices::Posix::writeAll;
 
 namespace {
 
@@ -38,15 +42,8 @@ const QString suffix = u".journal"_s;
 QByteArray pathBytes(const QString& path)
 {
     const QByteArray bytes = encoded(path);
-    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
-    if (!bytes.startsWith('~')) {
-        if (ascii)
-            return bytes;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)utf8.decode(bytes);
-        if (!utf8.hasError())
-            return bytes;
-    }
+    if (!bytes.startsWith('~') && TextDecoding::isUtf8(bytes))
+        return bytes;
     return '~' + bytes.toBase64();
 }
 
@@ -60,7 +57,7 @@ QString pathFrom(const QJsonValue& value)
     const QString text = value.toString();
     if (!text.startsWith(u'~'))
         return text;
-    return QFile::decodeName(QByteArray::fromBase64(text.mid(1).toLatin1()));
+    return decoded(QByteArray::fromBase64(text.mid(1).toLatin1()));
 }
 
 // An identity as one text, since its numbers do not all fit a JSON number exactly.
@@ -134,28 +131,12 @@ void appendChangeLine(QByteArray& out, int index, const Change& change)
     out += "}\n";
 }
 
-// Writes all bytes; 0 or the errno value.
-int writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= written;
-    }
-    return 0;
-}
-
 void syncFolder(const QString& path)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = systemCalls().open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd >= 0) {
-        fsync(fd);
-        ::close(fd);
+        systemCalls().fsync(fd);
+        systemCalls().close(fd);
     }
 }
 
@@ -240,7 +221,7 @@ Writer::~Writer()
 {
     if (m_fd >= 0) {
         flush();
-        ::close(m_fd);
+        systemCalls().close(m_fd);
     }
 }
 
@@ -260,7 +241,7 @@ Writer& Writer::operator=(Writer&& other) noexcept
     if (this != &other) {
         if (m_fd >= 0) {
             flush();
-            ::close(m_fd);
+            systemCalls().close(m_fd);
         }
         m_fd = std::exchange(other.m_fd, -1);
         m_id = std::move(other.m_id);
@@ -295,7 +276,7 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
     QString id;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         id = newId();
-        fd = ::open(
+        fd = systemCalls().open(
             encoded(pathOf(id, journalFolder)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -312,10 +293,10 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
     for (int i = 0; i < changes.size(); ++i)
         appendChangeLine(plan, i, changes.at(i));
     int failure = writeAll(fd, plan.constData(), plan.size());
-    if (failure == 0 && fsync(fd) != 0)
+    if (failure == 0 && systemCalls().fsync(fd) != 0)
         failure = errno;
     if (failure != 0) {
-        ::close(fd);
+        systemCalls().close(fd);
         (void)FileServices::removeItem(pathOf(id, journalFolder));
         if (error)
             *error = errorText(failure);
@@ -363,7 +344,7 @@ void Writer::finish()
         return;
     append(line({ { u"end"_s, timeText(QDateTime::currentDateTimeUtc()) } }));
     flush();
-    ::close(m_fd);
+    systemCalls().close(m_fd);
     m_fd = -1;
 }
 
@@ -392,7 +373,7 @@ void Writer::writePending()
 void Writer::flush()
 {
     writePending();
-    fdatasync(m_fd);
+    systemCalls().fdatasync(m_fd);
     m_lastFlushMs = m_clock.elapsed();
 }
 
@@ -462,15 +443,16 @@ QStringList ids(const QString& journalFolder)
 
 QString markUndone(const QString& id, const QDateTime& when, const QString& journalFolder)
 {
-    const int fd = ::open(encoded(pathOf(id, journalFolder)).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd
+        = systemCalls().open(encoded(pathOf(id, journalFolder)).constData(), O_WRONLY | O_APPEND | O_CLOEXEC, 0);
     if (fd < 0)
         return errorText(errno);
     // The new line first: the journal may end in a record cut short.
     const QByteArray bytes = '\n' + line({ { u"undone"_s, timeText(when) } });
     int failure = writeAll(fd, bytes.constData(), bytes.size());
-    if (failure == 0 && fdatasync(fd) != 0)
+    if (failure == 0 && systemCalls().fdatasync(fd) != 0)
         failure = errno;
-    ::close(fd);
+    systemCalls().close(fd);
     return failure == 0 ? QString() : errorText(failure);
 }
 

@@ -1,4 +1,5 @@
 #include "model/batchjournal.h"
+#include "model/posixsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,8 @@ void TestBatchJournal::everyRecordReadsBack()
 {
     QTemporaryDir journals;
     // A name whose bytes are not UTF-8 keeps its bytes.
-    const QString odd = QFile::decodeName(QByteArray("/music/caf\xe9 - song.mp3"));
+    const QByteArray oddBytes("/music/caf\xe9 - song.mp3");
+    const QString odd = FileServices::Posix::decoded(oddBytes);
     const QList<BatchJournal::Change> changes {
         { BatchJournal::Change::Kind::move, u"/music/a.mp3"_s, u"/music/Band/a.mp3"_s,
             { 2049, 1234567, 4096, 1765000000123456789 } },
@@ -46,6 +48,7 @@ void TestBatchJournal::everyRecordReadsBack()
     QVERIFY(qAbs(batch->time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
     QCOMPARE(batch->plannedCount, 3);
     QCOMPARE(batch->changes, changes);
+    QCOMPARE(FileServices::Posix::encoded(batch->changes.at(1).from), oddBytes);
     QCOMPARE(batch->outcomes.size(), 3);
     QCOMPARE(batch->outcomes.at(0), BatchJournal::Outcome({ true, {}, 0, 0 }));
     QCOMPARE(batch->outcomes.at(1), BatchJournal::Outcome({ false, u"No such file or directory"_s, 0, 0 }));
