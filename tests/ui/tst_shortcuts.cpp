@@ -45,6 +45,8 @@ void TestShortcuts::ctrlNumberSwitchesTools()
     QTest::keyClick(window.get(), key, Qt::ControlModifier);
     QTRY_COMPARE(window->selectedFeature(), feature);
     QVERIFY(window->sidebar()->item(feature)->isSelected());
+    // The new page has the keys, so Return reaches it.
+    QCOMPARE(QApplication::focusWidget(), window->currentPage());
 }
 
 void TestShortcuts::pageShortcuts_data()
