@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -122,6 +123,12 @@ DuplicatesView::DuplicatesView(QWidget* parent)
         if (!path.isEmpty())
             m_model->toggle(path);
     });
+    connect(m_list, &ToggleListView::actionRequested, model, [this](int line) {
+        const QString path = m_lines->duplicatePathAt(line);
+        if (!path.isEmpty())
+            m_model->keepCopy(path);
+    });
+    connect(m_list, &ToggleListView::menuRequested, this, &DuplicatesView::showLineMenu);
     connect(m_confirm, &StyledButton::clicked, model, &DuplicatesViewModel::trashSelected);
     connect(m_cancel, &StyledButton::clicked, model, &DuplicatesViewModel::reset);
     connect(m_banner, &ResultBanner::undoRequested, model, &DuplicatesViewModel::undoLast);
@@ -204,6 +211,19 @@ void DuplicatesView::redraw()
     m_banner->setBannerStyle(m_model->resultStyle());
     m_failures->setLines(m_model->failures());
     focus.handOver({ m_list, m_confirm });
+}
+
+void DuplicatesView::showLineMenu(int line, const QPoint& globalPos)
+{
+    const QString path = m_lines->duplicatePathAt(line);
+    if (path.isEmpty())
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* keep = menu->addAction(m_delegate->keepLabel());
+    connect(keep, &QAction::triggered, m_model, [model = m_model, path] { model->keepCopy(path); });
+    menu->setActiveAction(keep);
+    menu->popup(globalPos);
 }
 
 void DuplicatesView::keyPressEvent(QKeyEvent* event)
