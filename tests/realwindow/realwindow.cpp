@@ -10,6 +10,7 @@
 #include "ui/components/resultbanner.h"
 #include "ui/contentview.h"
 #include "ui/pages/duplicatesview.h"
+#include "ui/pages/grouplistmodel.h"
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/planreviewpanel.h"
 #include "ui/pages/renameview.h"
@@ -200,21 +201,40 @@ int main(int argc, char** argv)
         check(waitFor([page] { return page->model()->scanned(); }), "keyboard: Return ran the scan");
         settle();
         check(page->model()->selectedPaths().size() == 2, "keyboard: both copies are proposed");
-        // Space on the list's current row keeps that copy out of the batch.
+        // The dump folder's copies were kept; on each copy line, the menu key and Return keep the
+        // copy in its album folder instead.
         check(tabTo(window.get(), page->groupList()), "keyboard: Tab reached the list");
-        press(window.get(), Qt::Key_Down);
-        press(window.get(), Qt::Key_Space);
-        check(page->model()->selectedPaths().size() == 1, "keyboard: Space left one copy out");
+        ToggleListView* list = page->groupList();
+        GroupListModel* lines = page->groupLines();
+        int kept = 0;
+        for (int line = 0; line < lines->rowCount(); ++line) {
+            if (lines->kindAt(line) != GroupListModel::Kind::duplicate)
+                continue;
+            for (int i = 0; i < lines->rowCount() && list->currentIndex().row() < line; ++i)
+                press(window.get(), Qt::Key_Down);
+            press(window.get(), Qt::Key_Menu);
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                QTest::keyClick(menu, Qt::Key_Return);
+                settle(150);
+                ++kept;
+            }
+        }
+        bool originalsKept = kept == 2;
+        for (const DuplicateFinder::Group& group : page->model()->groups())
+            originalsKept = originalsKept && !group.keeper.contains(QStringLiteral("/Copies/"));
+        check(originalsKept, "keyboard: the menu key kept the copies in the album folders");
         check(tabTo(window.get(), page->confirmButton()), "keyboard: Tab reached Confirm");
         shoot(window.get(), page, page->confirmButton(), shots.filePath(QStringLiteral("keyboard-preview.png")));
         press(window.get(), Qt::Key_Space);
         check(waitFor([page] { return !page->model()->resultMessage().isEmpty(); }), "keyboard: Space confirmed");
+        check(QDir(folder + QStringLiteral("/Copies")).entryList(QDir::Files).isEmpty(),
+            "keyboard: the dump folder's copies went to the Trash");
         check(!window->sidebar()->isAncestorOf(QApplication::focusWidget()), "keyboard: the focus stayed on the page");
         shoot(window.get(), page, page->banner(), shots.filePath(QStringLiteral("keyboard-result.png")));
         press(window.get(), Qt::Key_Z, Qt::ControlModifier);
         check(waitFor([page] { return !page->model()->canUndo(); }), "keyboard: Ctrl+Z undid the batch");
         check(QDir(folder + QStringLiteral("/Copies")).entryList(QDir::Files).size() == 2,
-            "keyboard: the trashed copy is back");
+            "keyboard: the trashed copies are back");
     } else {
         check(false, "keyboard: Ctrl+2 opened Remove Duplicates");
     }

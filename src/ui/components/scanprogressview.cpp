@@ -59,6 +59,7 @@ ProgressLine::ProgressLine(QWidget* parent)
     : QProgressBar(parent)
 {
     setTextVisible(false);
+    setAccessibleName(QStringLiteral("Scan progress"));
     setFixedHeight(lineHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setRange(0, 0);
