@@ -107,10 +107,8 @@ void TestStopping::stopReturnsThePageToItsStateBeforeTheScan()
     TestTree::copyFixture(QStringLiteral("tagged.flac"), dir->path(), QStringLiteral("in/three.flac"));
     const auto window = ToolPages::activeWindow();
     QVERIFY(window);
-    ToolPages::Controls tool = ToolPages::open(window.get(), feature);
-    tool.setFolderChooser(ToolPages::answering(dir->path()));
-    click(tool.folderRow->button());
-    ScanProgressView* progress = progressView(tool);
+    ToolPages::Controls tool = ToolPages::openAt(window.get(), feature, dir->path());
+    ScanProgressView* const progress = progressView(tool);
     QVERIFY(progress);
     QCOMPARE(progress->stopButton()->toolTip(), QStringLiteral("Stop the scan (Esc)"));
 
@@ -155,10 +153,8 @@ void TestStopping::progressLineFollowsTheNumbers()
     ToolPages::fillTree(dir->path());
     const auto window = ToolPages::activeWindow();
     QVERIFY(window);
-    ToolPages::Controls tool = ToolPages::open(window.get(), feature);
-    tool.setFolderChooser(ToolPages::answering(dir->path()));
-    click(tool.folderRow->button());
-    ScanProgressView* progress = progressView(tool);
+    ToolPages::Controls tool = ToolPages::openAt(window.get(), feature, dir->path());
+    ScanProgressView* const progress = progressView(tool);
     QVERIFY(progress);
 
     // At every text, the line shows what the model holds: no amount before the total is known,
@@ -217,9 +213,7 @@ void TestStopping::newChoiceStopsTheScan()
         QVERIFY(writeLargePair(dir->path()));
     const auto window = ToolPages::activeWindow();
     QVERIFY(window);
-    ToolPages::Controls tool = ToolPages::open(window.get(), feature);
-    tool.setFolderChooser(ToolPages::answering(dir->path()));
-    click(tool.folderRow->button());
+    ToolPages::Controls tool = ToolPages::openAt(window.get(), feature, dir->path());
 
     QVERIFY(scanAndActAtFirstNumber(tool, [&] {
         if (choice == QStringLiteral("folder")) {
@@ -247,9 +241,7 @@ void TestStopping::closingTheWindowEndsTheWorkAtOnce()
     QVERIFY(writeLargePair(dir->path()));
     auto window = ToolPages::activeWindow();
     QVERIFY(window);
-    const ToolPages::Controls tool = ToolPages::open(window.get(), Feature::duplicates);
-    tool.setFolderChooser(ToolPages::answering(dir->path()));
-    click(tool.folderRow->button());
+    const ToolPages::Controls tool = ToolPages::openAt(window.get(), Feature::duplicates, dir->path());
     click(tool.scan);
     QTRY_VERIFY_WITH_TIMEOUT(progressValue(tool) >= 1, 10000);
     QVERIFY(tool.isScanning());

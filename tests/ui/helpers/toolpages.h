@@ -115,13 +115,20 @@ inline PathChooser answering(const QString& folder)
     return [folder](QWidget*) { return std::optional<QString>(folder); };
 }
 
-// Opens the tool, chooses the folder with the folder button and runs a scan to its end; the
-// tool's controls, with no page when the scan did not end.
-inline Controls scanned(ContentView* window, Feature feature, const QString& folder)
+// Opens the tool and chooses the folder with the folder button; the tool's controls.
+inline Controls openAt(ContentView* window, Feature feature, const QString& folder)
 {
     Controls tool = open(window, feature);
     tool.setFolderChooser(answering(folder));
     QTest::mouseClick(tool.folderRow->button(), Qt::LeftButton, {}, tool.folderRow->button()->rect().center());
+    return tool;
+}
+
+// Opens the tool, chooses the folder with the folder button and runs a scan to its end; the
+// tool's controls, with no page when the scan did not end.
+inline Controls scanned(ContentView* window, Feature feature, const QString& folder)
+{
+    Controls tool = openAt(window, feature, folder);
     QTest::mouseClick(tool.scan, Qt::LeftButton, {}, tool.scan->rect().center());
     if (!QTest::qWaitFor([&tool] { return tool.scanned(); }, 20000))
         tool.page = nullptr;
