@@ -1,8 +1,10 @@
 // Opens the application's window on a real display, drives one flow per tool over a library
-// folder with the mouse, and saves a screenshot of each page with its preview and its result.
+// folder with the mouse, then one tool with the keyboard alone, and saves a screenshot of each
+// page with its preview and its result.
 //
 // Usage: tessarin_realwindow <library> <screenshot folder>
-// The library holds three folders, rename/, duplicates/ and restructure/, one per tool.
+// The library holds four folders: rename/, duplicates/ and restructure/, one per tool, and
+// keyboard/ for the keyboard-only run.
 
 #include "ui/components/folderpickerrow.h"
 #include "ui/components/resultbanner.h"
@@ -78,6 +80,22 @@ void shoot(ContentView* window, FeaturePage* page, QWidget* focus, const QString
     settle();
     const bool saved = window->grab().save(file);
     check(saved, qPrintable(QStringLiteral("saved ") + file));
+}
+
+// Presses the keys where the keyboard focus is, as a user at the keyboard does.
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window, key, modifiers);
+    settle(150);
+}
+
+// Presses Tab until the focus is on the widget; false when it never comes.
+bool tabTo(QWidget* window, const QWidget* widget)
+{
+    for (int i = 0; i < 20 && QApplication::focusWidget() != widget; ++i)
+        press(window, Qt::Key_Tab);
+    return QApplication::focusWidget() == widget;
 }
 
 template <typename Page> Page* openTool(ContentView* window, Feature feature)
@@ -165,6 +183,40 @@ int main(int argc, char** argv)
         check(!page->model()->resultMessage().isEmpty(), "restructure result shown");
         shoot(window.get(), page, page->review()->failureList(),
             shots.filePath(QStringLiteral("restructure-result.png")));
+    }
+
+    // Remove Duplicates with the keyboard alone, from the folder choice to the result and its
+    // undo. Only the folder dialog is answered for the user.
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    check(QTest::qWaitForWindowActive(window.get()), "window active for the keyboard");
+    press(window.get(), Qt::Key_2, Qt::ControlModifier);
+    if (auto* page = qobject_cast<DuplicatesView*>(window->currentPage())) {
+        const QString folder = library + QStringLiteral("/keyboard");
+        page->setFolderChooser(chooser(folder));
+        press(window.get(), Qt::Key_O, Qt::ControlModifier);
+        check(page->model()->folder() == folder, "keyboard: Ctrl+O chose the folder");
+        press(window.get(), Qt::Key_Return);
+        check(waitFor([page] { return page->model()->scanned(); }), "keyboard: Return ran the scan");
+        settle();
+        check(page->model()->selectedPaths().size() == 2, "keyboard: both copies are proposed");
+        // Space on the list's current row keeps that copy out of the batch.
+        check(tabTo(window.get(), page->groupList()), "keyboard: Tab reached the list");
+        press(window.get(), Qt::Key_Down);
+        press(window.get(), Qt::Key_Space);
+        check(page->model()->selectedPaths().size() == 1, "keyboard: Space left one copy out");
+        check(tabTo(window.get(), page->confirmButton()), "keyboard: Tab reached Confirm");
+        shoot(window.get(), page, page->confirmButton(), shots.filePath(QStringLiteral("keyboard-preview.png")));
+        press(window.get(), Qt::Key_Space);
+        check(waitFor([page] { return !page->model()->resultMessage().isEmpty(); }), "keyboard: Space confirmed");
+        check(!window->sidebar()->isAncestorOf(QApplication::focusWidget()), "keyboard: the focus stayed on the page");
+        shoot(window.get(), page, page->banner(), shots.filePath(QStringLiteral("keyboard-result.png")));
+        press(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        check(waitFor([page] { return !page->model()->canUndo(); }), "keyboard: Ctrl+Z undid the batch");
+        check(QDir(folder + QStringLiteral("/Copies")).entryList(QDir::Files).size() == 2,
+            "keyboard: the trashed copy is back");
+    } else {
+        check(false, "keyboard: Ctrl+2 opened Remove Duplicates");
     }
 
     std::printf("%s\n", failures == 0 ? "all flows ran" : "some steps failed");

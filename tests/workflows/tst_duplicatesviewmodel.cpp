@@ -444,8 +444,8 @@ void TestDuplicatesViewModel::stopAtEachStage()
 
     if (large) {
         QVERIFY(QDir(dir.path()).mkpath(u"Big"_s));
-        QVERIFY(ScanStopping::writeSparse(QDir(dir.path()).filePath(u"Big/a.mp3"_s), qint64(10) << 30));
-        QVERIFY(ScanStopping::writeSparse(QDir(dir.path()).filePath(u"Big/b.mp3"_s), qint64(10) << 30));
+        QVERIFY(TestTree::writeSparse(QDir(dir.path()).filePath(u"Big/a.mp3"_s), qint64(10) << 30));
+        QVERIFY(TestTree::writeSparse(QDir(dir.path()).filePath(u"Big/b.mp3"_s), qint64(10) << 30));
     }
     QVERIFY(ScanStopping::scanAndStopAt(model, stage));
     QCOMPARE(ScanStopping::comparableFields(model), before);
@@ -459,7 +459,7 @@ void TestDuplicatesViewModel::newScanRunsAtOnceAfterStoppedOnes()
     QTemporaryDir small;
     QVERIFY(large.isValid() && small.isValid());
     for (const QString& name : { u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s })
-        QVERIFY(ScanStopping::writeSparse(QDir(large.path()).filePath(name), qint64(10) << 30));
+        QVERIFY(TestTree::writeSparse(QDir(large.path()).filePath(name), qint64(10) << 30));
     build(small.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
 
     // Each stopped scan was hashing 10 GB files, which takes many seconds; the pool's threads

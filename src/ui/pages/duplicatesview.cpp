@@ -109,10 +109,12 @@ DuplicatesView::DuplicatesView(QWidget* parent)
 
     // The user's requests go to the model.
     connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
+        model->stop();
         model->setFolder(folder);
         model->reset();
     });
     connect(m_findButton, &StyledButton::clicked, model, &DuplicatesViewModel::scan);
+    connect(m_progress, &ScanProgressView::stopRequested, model, &DuplicatesViewModel::stop);
     connect(m_selectAll, &SelectAllBar::checkAll, model, &DuplicatesViewModel::selectAll);
     connect(m_selectAll, &SelectAllBar::uncheckAll, model, [model] { model->setSelectedPaths({}); });
     connect(m_list, &ToggleListView::toggleRequested, model, [this](int line) {
@@ -140,7 +142,8 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     });
     connect(model, &DuplicatesViewModel::selectedPathsChanged, this, &DuplicatesView::redrawSelection);
     for (const auto signal : { &DuplicatesViewModel::folderChanged, &DuplicatesViewModel::isScanningChanged,
-             &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::groupsChanged,
+             &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::progressValueChanged,
+             &DuplicatesViewModel::progressTotalChanged, &DuplicatesViewModel::groupsChanged,
              &DuplicatesViewModel::selectedPathsChanged, &DuplicatesViewModel::scannedChanged,
              &DuplicatesViewModel::resultMessageChanged, &DuplicatesViewModel::resultStyleChanged,
              &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged })
@@ -174,6 +177,7 @@ void DuplicatesView::redraw()
     const bool scanning = m_model->isScanning();
     m_progress->setVisible(scanning);
     m_progress->setText(m_model->progressText());
+    m_progress->setProgress(m_model->progressValue(), m_model->progressTotal());
     m_findButton->setVisible(!scanning);
     setButtonAvailable(m_findButton, !folder.isEmpty());
 
