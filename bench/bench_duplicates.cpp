@@ -1,6 +1,8 @@
-// Times the search for identical files over a generated library: audioFiles followed by
+// Times the search for identical files over a generated library: listAudioFiles followed by
 // DuplicateFinder::findDuplicates, against jdupes, fdupes and rmlint on the same tree, taking
-// turns with a warm page cache, and checks that all four find the same groups.
+// turns with a warm page cache, and checks that all four find the same groups. Run as root where
+// /proc/sys/vm/drop_caches is writable, it also times cold rounds: before each program's turn it
+// syncs and drops the page cache, so that every program reads the library from the disk.
 //
 // Usage: bench_duplicates [files (600)] [rounds (5)] [parent folder (the temporary folder)]
 
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <random>
 #include <unistd.h>
@@ -176,6 +179,44 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+const char* const dropCachesFile = "/proc/sys/vm/drop_caches";
+
+bool canDropCaches()
+{
+    return ::geteuid() == 0 && ::access(dropCachesFile, W_OK) == 0;
+}
+
+// Writes dirty pages out, then drops the page cache, dentries and inodes.
+void dropCaches()
+{
+    ::sync();
+    const int fd = ::open(dropCachesFile, O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || ::write(fd, "3", 1) != 1)
+        qFatal("cannot drop the caches");
+    ::close(fd);
+}
+
+// Prints the medians of one cache state and each peer's ratio to ours.
+void report(const char* state, int rounds, const std::vector<Tool>& tools, const std::vector<double>& oursTimes,
+    const std::vector<std::vector<double>>& toolTimes)
+{
+    const double oursMedian = median(oursTimes);
+    std::printf("median of %d rounds, %s cache:\n", rounds, state);
+    std::printf("  tessarin (listAudioFiles + findDuplicates): %.3f s\n", oursMedian);
+    for (size_t t = 0; t < tools.size(); ++t)
+        std::printf("  %-42s %.3f s\n", qPrintable(tools[t].name + u":"_s), median(toolTimes[t]));
+    std::printf("ratios, %s cache:\n", state);
+    for (size_t t = 0; t < tools.size(); ++t) {
+        const double theirs = median(toolTimes[t]);
+        if (theirs <= oursMedian)
+            std::printf("  tessarin / %s = %.2f (tessarin is %.2fx slower)\n", qPrintable(tools[t].name),
+                oursMedian / theirs, oursMedian / theirs);
+        else
+            std::printf("  %s / tessarin = %.2f (tessarin is %.2fx faster)\n", qPrintable(tools[t].name),
+                theirs / oursMedian, theirs / oursMedian);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,35 +271,37 @@ int main(int argc, char** argv)
     }
 
     // Rounds in turn, so that every program sees the same cache state and machine load.
-    std::vector<double> oursTimes;
-    std::vector<std::vector<double>> toolTimes(tools.size());
-    for (int round = 0; round < rounds; ++round) {
-        timer.restart();
-        const GroupSet found = ours(root);
-        oursTimes.push_back(double(timer.nsecsElapsed()) / 1e9);
-        if (found != expected)
-            qFatal("tessarin found other groups in round %d", round + 1);
-        for (size_t t = 0; t < tools.size(); ++t) {
-            timer.restart();
-            run(tools[t].program, tools[t].timedArguments, scratch.path());
-            toolTimes[t].push_back(double(timer.nsecsElapsed()) / 1e9);
-        }
-    }
-
-    const double oursMedian = median(oursTimes);
-    std::printf("median of %d rounds, warm cache:\n", rounds);
-    std::printf("  tessarin (audioFiles + findDuplicates): %.3f s\n", oursMedian);
-    for (size_t t = 0; t < tools.size(); ++t)
-        std::printf("  %-38s %.3f s\n", qPrintable(tools[t].name + u":"_s), median(toolTimes[t]));
-    std::printf("ratios:\n");
-    for (size_t t = 0; t < tools.size(); ++t) {
-        const double theirs = median(toolTimes[t]);
-        if (theirs <= oursMedian)
-            std::printf("  tessarin / %s = %.2f (tessarin is %.2fx slower)\n", qPrintable(tools[t].name),
-                oursMedian / theirs, oursMedian / theirs);
-        else
-            std::printf("  %s / tessarin = %.2f (tessarin is %.2fx faster)\n", qPrintable(tools[t].name),
-                theirs / oursMedian, theirs / oursMedian);
+    const auto timeRounds
+        = [&](bool cold, std::vector<double>& oursTimes, std::vector<std::vector<double>>& toolTimes) {
+              toolTimes.assign(tools.size(), {});
+              for (int round = 0; round < rounds; ++round) {
+                  if (cold)
+                      dropCaches();
+                  timer.restart();
+                  const GroupSet found = ours(root);
+                  oursTimes.push_back(double(timer.nsecsElapsed()) / 1e9);
+                  if (found != expected)
+                      qFatal("tessarin found other groups in round %d", round + 1);
+                  for (size_t t = 0; t < tools.size(); ++t) {
+                      if (cold)
+                          dropCaches();
+                      timer.restart();
+                      run(tools[t].program, tools[t].timedArguments, scratch.path());
+                      toolTimes[t].push_back(double(timer.nsecsElapsed()) / 1e9);
+                  }
+              }
+          };
+    std::vector<double> warmOurs;
+    std::vector<std::vector<double>> warmTools;
+    timeRounds(false, warmOurs, warmTools);
+    report("warm", rounds, tools, warmOurs, warmTools);
+    if (canDropCaches()) {
+        std::vector<double> coldOurs;
+        std::vector<std::vector<double>> coldTools;
+        timeRounds(true, coldOurs, coldTools);
+        report("cold", rounds, tools, coldOurs, coldTools);
+    } else {
+        std::printf("cold cache: left out (needs root and a writable %s)\n", dropCachesFile);
     }
     return agree ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "model/textrules.h"
 #include "model/volume.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace RestructureEngine {
@@ -60,6 +61,7 @@ BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, Metad
     // Destinations compare in lower case as whole paths, so target folders that differ only in
     // letter case share their claims.
     NameClaims claims(NameClaims::FolderCase::ignored);
+    QSet<QString> relativeFolders;
     const FileServices::VolumeTraits volume = FileServices::volumeTraits(root);
     const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
@@ -84,8 +86,10 @@ BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, Metad
         const QString name
             = claims.claim(targetFolder, Paths::lastComponent(Paths::deletingExtension(file)), Paths::extension(file));
         const QString destination = Paths::appending(targetFolder, name);
-        result.plans.append(Plan { QUuid::createUuid(), file, components->join(u'/'), destination,
-            Plan::Status::pending(), files.at(i).identity });
+        // Plans into one folder share its text.
+        const QString relativeFolder = *relativeFolders.insert(components->join(u'/'));
+        result.plans.append(Plan {
+            QUuid::createUuid(), file, relativeFolder, destination, Plan::Status::pending(), files.at(i).identity });
     }
     return result;
 }

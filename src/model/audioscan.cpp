@@ -2,11 +2,11 @@
 
 #include "model/collation.h"
 #include "model/fileservices.h"
-#include "model/paths.h"
 
 #include <QList>
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 const QSet<QString>& audioExtensions()
 {
@@ -51,17 +51,46 @@ QList<AudioFile> audioFilesAt(const QStringList& paths)
     return files;
 }
 
+namespace {
+
+// True when the name (in the file system's bytes) ends in one of the audio extensions, in any
+// letter case. The extensions are ASCII, so the bytes decide without decoding the name.
+bool hasAudioExtension(QByteArrayView name)
+{
+    // The extensions as bytes, made once from the set of record.
+    static const std::vector<QByteArray> known = [] {
+        std::vector<QByteArray> bytes;
+        for (const QString& extension : audioExtensions())
+            bytes.push_back(extension.toLatin1());
+        return bytes;
+    }();
+    constexpr qsizetype longest = 4;
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot < 0 || name.size() - dot - 1 > longest)
+        return false;
+    char lower[longest];
+    const QByteArrayView extension = name.sliced(dot + 1);
+    for (qsizetype i = 0; i < extension.size(); ++i) {
+        const char c = extension[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    const QByteArrayView candidate(lower, extension.size());
+    return std::any_of(known.cbegin(), known.cend(), [&](const QByteArray& e) { return e == candidate; });
+}
+
+} // namespace
+
 QList<AudioFile> listAudioFiles(const QString& folder, const StopToken& stop)
 {
-    const QSet<QString>& extensions = audioExtensions();
     QList<AudioFile> found;
     FileServices::WalkOptions options;
     options.skipHidden = true;
+    options.acceptsFile = hasAudioExtension;
     FileServices::walk(
         folder, options,
         [&](const QString& path, const FileServices::ItemInfo& info) {
             // Links are never regular files here, so a linked file is not listed twice.
-            if (info.isRegularFile && extensions.contains(Paths::extension(path).toLower()))
+            if (info.isRegularFile)
                 found.append({ path, info.identity });
         },
         stop);
@@ -69,16 +98,17 @@ QList<AudioFile> listAudioFiles(const QString& folder, const StopToken& stop)
         return {};
 
     // Sort once by collation key; equal keys keep the order of the walk.
-    QList<QByteArray> keys;
-    keys.reserve(found.size());
+    std::vector<QByteArray> keys;
+    keys.reserve(size_t(found.size()));
     for (const AudioFile& file : std::as_const(found))
-        keys.append(localizedStandardSortKey(file.path));
-    QList<qsizetype> order(found.size());
+        keys.push_back(localizedStandardSortKey(file.path));
+    std::vector<qsizetype> order(size_t(found.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys.at(a) < keys.at(b); });
+    std::stable_sort(
+        order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
     QList<AudioFile> sorted;
     sorted.reserve(found.size());
-    for (qsizetype index : std::as_const(order))
-        sorted.append(found.at(index));
+    for (qsizetype index : order)
+        sorted.append(std::move(found[index]));
     return sorted;
 }

@@ -35,6 +35,7 @@ constexpr int formatVersion = 1;
 constexpr qint64 flushIntervalMs = 1000;
 constexpr qint64 writeIntervalMs = 100;
 constexpr qsizetype pendingBytes = 4096;
+constexpr qsizetype planPieceBytes = 1024 * 1024;
 const QString suffix = u".journal"_s;
 
 // A path as the UTF-8 bytes of a JSON text: the path itself when its bytes are UTF-8, else "~"
@@ -289,10 +290,18 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
 
     QByteArray plan = line({ { u"journal"_s, formatVersion }, { u"id"_s, id }, { u"time"_s, timeText(now) },
         { u"tool"_s, tool }, { u"folder"_s, pathText(folder) }, { u"changes"_s, int(changes.size()) } });
-    plan.reserve(plan.size() + changes.size() * 160);
-    for (int i = 0; i < changes.size(); ++i)
+    // Written in pieces, so that a batch of any size holds at most one piece in memory.
+    plan.reserve(planPieceBytes + 4096);
+    int failure = 0;
+    for (int i = 0; i < changes.size() && failure == 0; ++i) {
         appendChangeLine(plan, i, changes.at(i));
-    int failure = writeAll(fd, plan.constData(), plan.size());
+        if (plan.size() >= planPieceBytes) {
+            failure = writeAll(fd, plan.constData(), plan.size());
+            plan.truncate(0);
+        }
+    }
+    if (failure == 0)
+        failure = writeAll(fd, plan.constData(), plan.size());
     if (failure == 0 && systemCalls().fsync(fd) != 0)
         failure = errno;
     if (failure != 0) {

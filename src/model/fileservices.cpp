@@ -43,11 +43,38 @@ ItemInfo infoFrom(const struct stat& st)
 
 struct Entry {
     QString path;
+    QByteArray bytes; // the path as the file system spells it, kept for folders
     ItemInfo info;
 };
 
+// The kind of an item as the folder listing gives it, without a query; no value where the file
+// system leaves it unknown.
+std::optional<ItemInfo> kindFromListing(unsigned char type)
+{
+    ItemInfo info;
+    switch (type) {
+    case DT_REG:
+        info.isRegularFile = true;
+        return info;
+    case DT_DIR:
+        info.isDirectory = true;
+        return info;
+    case DT_LNK:
+        info.isSymLink = true;
+        return info;
+    case DT_FIFO:
+    case DT_SOCK:
+    case DT_CHR:
+    case DT_BLK:
+        return info;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The entries of an open folder with their resource values; the descriptor is consumed.
-QList<Entry> readEntries(int fd, const QString& folder, const WalkOptions& options, const StopToken& stop)
+QList<Entry> readEntries(
+    int fd, const QString& folder, const QByteArray& folderBytes, const WalkOptions& options, const StopToken& stop)
 {
     const SystemCalls& sys = systemCalls();
     QList<Entry> entries;
@@ -66,10 +93,34 @@ QList<Entry> readEntries(int fd, const QString& folder, const WalkOptions& optio
             continue;
         if (options.skipHidden && name[0] == '.')
             continue;
-        struct stat st;
-        if (sys.fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        const qsizetype length = qsizetype(std::strlen(name));
+        // With a file filter the listing's own record of the kind saves a query per item; only
+        // the files the filter takes, and items of a kind the listing leaves open, are queried.
+        std::optional<ItemInfo> info = options.acceptsFile ? kindFromListing(entry->d_type) : std::nullopt;
+        if (info && info->isRegularFile && !options.acceptsFile(QByteArrayView(name, length)))
             continue;
-        entries.append({ Paths::appending(folder, decoded(name, qsizetype(std::strlen(name)))), infoFrom(st) });
+        if (!info || info->isRegularFile) {
+            struct stat st;
+            if (sys.fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            info = infoFrom(st);
+            if (options.acceptsFile && info->isRegularFile && !options.acceptsFile(QByteArrayView(name, length)))
+                continue;
+        }
+        Entry& added = entries.emplace_back();
+        added.path.reserve(folder.size() + 1 + length);
+        added.path.append(folder);
+        if (!folder.endsWith(u'/'))
+            added.path.append(u'/');
+        Posix::appendDecoded(added.path, name, length);
+        if (info->isDirectory) {
+            added.bytes.reserve(folderBytes.size() + 1 + length);
+            added.bytes.append(folderBytes);
+            if (!folderBytes.endsWith('/'))
+                added.bytes.append('/');
+            added.bytes.append(name, length);
+        }
+        added.info = *info;
     }
     sys.closedir(dir);
     return entries;
@@ -87,11 +138,10 @@ void walkEntries(const QList<Entry>& entries, const WalkOptions& options,
         if (!entry.info.isDirectory)
             continue;
         // O_NOFOLLOW: a folder replaced by a link since it was read is not entered.
-        const int fd
-            = systemCalls().open(encoded(entry.path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+        const int fd = systemCalls().open(entry.bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
         if (fd < 0)
             continue; // unreadable folders are passed over
-        walkEntries(readEntries(fd, entry.path, options, stop), options, visit, stop);
+        walkEntries(readEntries(fd, entry.path, entry.bytes, options, stop), options, visit, stop);
     }
 }
 
@@ -138,11 +188,12 @@ bool itemExists(const QString& path)
 bool walk(const QString& folder, const WalkOptions& options,
     const std::function<void(const QString& path, const ItemInfo& info)>& visit, const StopToken& stop)
 {
-    const int fd = systemCalls().open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const QString root = folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
+    const QByteArray rootBytes = encoded(root);
+    const int fd = systemCalls().open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    const QString root = folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
-    walkEntries(readEntries(fd, root, options, stop), options, visit, stop);
+    walkEntries(readEntries(fd, root, rootBytes, options, stop), options, visit, stop);
     return true;
 }
 

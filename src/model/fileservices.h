@@ -4,6 +4,7 @@
 #include "model/stoptoken.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -56,6 +57,11 @@ bool itemExists(const QString& path);
 // Options of a deep enumeration.
 struct WalkOptions {
     bool skipHidden = false; // names beginning with "." are passed over and hidden folders not entered
+    // When set, only the regular files whose name (in the file system's bytes) it accepts are
+    // visited, and the walk trusts the folder listing for the kind of each item: only accepted
+    // files, and items of a kind the listing leaves open, are queried for size and identity.
+    // Folders, links and other items are then visited with their kind alone.
+    std::function<bool(QByteArrayView name)> acceptsFile = nullptr;
 };
 
 // Calls visit for every item below the folder (not the folder itself), depth first, with its

@@ -61,9 +61,15 @@ QString parent(const QString& path)
 
 QString appending(const QString& folder, const QString& component)
 {
-    if (folder.endsWith(u'/'))
-        return folder + component;
-    return folder + u'/' + component;
+    // Sized once, without spare capacity: plans keep paths by the hundred thousand.
+    const bool slash = !folder.endsWith(u'/');
+    QString path;
+    path.reserve(folder.size() + (slash ? 1 : 0) + component.size());
+    path.append(folder);
+    if (slash)
+        path.append(u'/');
+    path.append(component);
+    return path;
 }
 
 QString standardized(const QString& path)

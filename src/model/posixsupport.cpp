@@ -119,17 +119,12 @@ QByteArray encoded(const QString& path)
     return out;
 }
 
-QString decoded(const char* bytes, qsizetype size)
+void appendDecoded(QString& out, const char* bytes, qsizetype size)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes);
     qsizetype ascii = 0;
     while (ascii < size && data[ascii] < 0x80)
         ++ascii;
-    if (ascii == size)
-        return QString::fromLatin1(bytes, size);
-
-    QString out;
-    out.reserve(size);
     out.append(QLatin1StringView(bytes, ascii));
     for (qsizetype i = ascii; i < size;) {
         if (data[i] < 0x80) {
@@ -152,6 +147,13 @@ QString decoded(const char* bytes, qsizetype size)
         }
         i += length;
     }
+}
+
+QString decoded(const char* bytes, qsizetype size)
+{
+    QString out;
+    out.reserve(size);
+    appendDecoded(out, bytes, size);
     return out;
 }
 

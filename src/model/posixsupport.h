@@ -18,6 +18,8 @@ QByteArray encoded(const QString& path);
 // The text of a name or path in the file system's byte encoding.
 QString decoded(const char* bytes, qsizetype size);
 QString decoded(const QByteArray& bytes);
+// Appends the text of bytes in the file system's encoding to out.
+void appendDecoded(QString& out, const char* bytes, qsizetype size);
 
 // Writes all bytes to the open file, going on after EINTR; 0 or the errno value.
 int writeAll(int fd, const char* data, qint64 size);

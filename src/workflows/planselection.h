@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QUuid>
+#include <algorithm>
 
 // Selection helpers for the preview of any plan record with an id and a status.
 namespace PlanSelection {
@@ -20,10 +21,13 @@ template <typename Plan> QSet<QUuid> idsOf(const QList<Plan>& plans)
     return ids;
 }
 
-// The plans whose id is among the ids, in their order.
+// The plans whose id is among the ids, in their order; the list itself, shared, when every plan is.
 template <typename Plan> QList<Plan> chosen(const QList<Plan>& plans, const QSet<QUuid>& ids)
 {
+    if (std::all_of(plans.cbegin(), plans.cend(), [&ids](const Plan& plan) { return ids.contains(plan.id); }))
+        return plans;
     QList<Plan> result;
+    result.reserve(std::min(plans.size(), ids.size()));
     for (const Plan& plan : plans) {
         if (ids.contains(plan.id))
             result.append(plan);

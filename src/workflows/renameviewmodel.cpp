@@ -76,6 +76,9 @@ void RenameViewModel::applySelected()
     QList<RenameEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
         return;
+    // The preview gives its plans up while they are carried out, so that they are held once; the
+    // failed ones come back below.
+    setPlans({});
 
     // The journal is written before the first file moves; without it the batch still runs but
     // cannot be undone.

@@ -68,6 +68,9 @@ void RestructureViewModel::applySelected()
     QList<RestructureEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
         return;
+    // The preview gives its plans up while they are carried out, so that they are held once; the
+    // failed ones come back below.
+    setPlans({});
 
     // The journal is written before the first file moves; without it the batch still runs but
     // cannot be undone.

@@ -1,4 +1,6 @@
 #include "model/audioscan.h"
+#include "model/fileservices.h"
+#include "model/systemcalls.h"
 
 #include "support/testtree.h"
 
@@ -7,6 +9,9 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstddef>
+#include <cstring>
+#include <dirent.h>
 #include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -21,6 +26,7 @@ class TestAudioScan : public QObject {
 
 private slots:
     void initTestCase();
+    void listsAudioFilesInBrowserOrder_data();
     void listsAudioFilesInBrowserOrder();
     void extensions_data();
     void extensions();
@@ -69,8 +75,19 @@ void TestAudioScan::initTestCase()
     qputenv("LC_ALL", "C");
 }
 
+void TestAudioScan::listsAudioFilesInBrowserOrder_data()
+{
+    QTest::addColumn<bool>("kindsListed");
+
+    QTest::newRow("the listing gives each kind") << true;
+    // Some file systems leave the kind out of the listing; every item is then queried.
+    QTest::newRow("the listing leaves kinds unknown") << false;
+}
+
 void TestAudioScan::listsAudioFilesInBrowserOrder()
 {
+    QFETCH(bool, kindsListed);
+
     QTemporaryDir outside;
     QTemporaryDir dir;
     QVERIFY(dir.isValid() && outside.isValid());
@@ -114,9 +131,28 @@ void TestAudioScan::listsAudioFilesInBrowserOrder()
         root + u"/Track 2.mp3"_s,
         root + u"/Track 10.mp3"_s,
     };
+    FileServices::SystemCalls calls = FileServices::nativeSystemCalls();
+    if (!kindsListed) {
+        calls.readdir = [](DIR* dir) -> dirent* {
+            static dirent unknown;
+            const dirent* entry = ::readdir(dir);
+            if (!entry)
+                return nullptr;
+            std::memcpy(&unknown, entry, offsetof(dirent, d_name) + std::strlen(entry->d_name) + 1);
+            unknown.d_type = DT_UNKNOWN;
+            return &unknown;
+        };
+    }
+    const FileServices::SystemCallsOverride listing(calls);
     QCOMPARE(audioFiles(root), expected);
     // A trailing slash on the folder changes nothing.
     QCOMPARE(audioFiles(root + u'/'), expected);
+    // Each file carries what a query of it shows.
+    for (const AudioFile& file : listAudioFiles(root)) {
+        const std::optional<FileIdentity> identity = FileServices::identityOf(file.path);
+        QVERIFY(identity);
+        QCOMPARE(file.identity, *identity);
+    }
     ::close(sock);
 }
 

@@ -13,6 +13,7 @@ class TestBatchJournal : public QObject {
 
 private slots:
     void everyRecordReadsBack();
+    void largeBatchReadsBack();
     void keepsTheLastBatches();
     void folderFollowsXdgStateHome_data();
     void folderFollowsXdgStateHome();
@@ -70,6 +71,27 @@ void TestBatchJournal::everyRecordReadsBack()
     QVERIFY(batch);
     QCOMPARE(batch->undoneAt, std::optional<QDateTime>(when));
     QCOMPARE(batch->removedFolders.size(), 1);
+}
+
+void TestBatchJournal::largeBatchReadsBack()
+{
+    // Far more changes than the writer holds in memory at once: every one is on disk, in order.
+    QTemporaryDir journals;
+    QList<BatchJournal::Change> changes;
+    const QString folder = u"/music/"_s + QString(200, u'x');
+    for (int i = 0; i < 12000; ++i) {
+        changes.append({ BatchJournal::Change::Kind::move, folder + u"/song %1.mp3"_s.arg(i),
+            folder + u"/Band/song %1.mp3"_s.arg(i), { 1, quint64(i), 4096, 1765000000000000000 + i } });
+    }
+    BatchJournal::Writer writer
+        = BatchJournal::Writer::beginIn(journals.path(), u"restructure"_s, u"/music"_s, changes);
+    QVERIFY(writer.isValid());
+    QVERIFY(QFileInfo(writer.path()).size() > 4 * 1024 * 1024);
+    writer.finish();
+    const std::optional<BatchJournal::Batch> batch = BatchJournal::read(writer.path());
+    QVERIFY(batch);
+    QCOMPARE(batch->plannedCount, int(changes.size()));
+    QCOMPARE(batch->changes, changes);
 }
 
 void TestBatchJournal::keepsTheLastBatches()
