@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens Tessarin's real window on a virtual display (xvfb-run), drives one flow per tool over a
-# generated music library, and saves screenshots of each page's preview and result under
-# docs/screenshots/. Needs xvfb-run and the system python3 with python3-mutagen (to tag the generated files).
+# generated music library, then runs one tool with the keyboard alone, and saves screenshots of
+# each page's preview and result under docs/screenshots/. Needs xvfb-run and the system python3 with python3-mutagen (to tag the generated files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -63,6 +63,12 @@ for i, (title, artist, album, year, bpm) in enumerate(songs[:5]):
 for (title, artist, album, year, bpm), name in zip(songs, messy):
     track(f"restructure/Incoming/{title}.mp3", title, artist, album, year, bpm)
 track("restructure/Incoming/no tags.mp3")
+
+# For the keyboard-only run: two tracks, each with a copy in a dump folder.
+for title, artist, album, year, bpm in songs[5:7]:
+    original = track(f"keyboard/{artist}/{album}/{title}.mp3", title, artist, album, year, bpm)
+    os.makedirs(os.path.join(library, "keyboard/Copies"), exist_ok=True)
+    shutil.copyfile(original, os.path.join(library, f"keyboard/Copies/{title}.mp3"))
 PY
 
 mkdir -p docs/screenshots "$scratch/home"

@@ -276,27 +276,24 @@ void markTrashOutcomes(QList<ChangeReport>& copies, const QStringList& failures,
     }
 }
 
-// In each group, the first copy under folder becomes the keeper unless the keeper is there
-// already; the old keeper becomes an included copy.
+// In each group whose keeper is not under folder, the first copy under folder becomes the keeper,
+// as "Keep this copy" makes it in the window.
 void keepCopiesIn(DuplicatesViewModel& model, const QString& folder)
 {
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    QList<DuplicateFinder::Group> groups = model.groups();
-    QSet<QString> selected = model.selectedPaths();
-    for (DuplicateFinder::Group& group : groups) {
+    QStringList chosen;
+    for (const DuplicateFinder::Group& group : model.groups()) {
         if (group.keeper.startsWith(prefix))
             continue;
-        for (QString& copy : group.duplicates) {
-            if (!copy.startsWith(prefix))
-                continue;
-            selected.remove(copy);
-            selected.insert(group.keeper);
-            std::swap(copy, group.keeper);
-            break;
+        for (const QString& copy : group.duplicates) {
+            if (copy.startsWith(prefix)) {
+                chosen.append(copy);
+                break;
+            }
         }
     }
-    model.setGroups(groups);
-    model.setSelectedPaths(selected);
+    for (const QString& copy : std::as_const(chosen))
+        model.keepCopy(copy);
 }
 
 int runDuplicates(const CliCommand& command, CliSession& session)

@@ -69,4 +69,9 @@ void ContentView::showPage(Feature feature)
     m_page = createPage(feature, m_pageArea);
     m_pageLayout->addWidget(m_page);
     m_page->show();
+    // When nothing holds the keyboard focus (the old page had it, or a shortcut switched tools),
+    // the new page takes it, so that its keys (Return) reach it.
+    const QWidget* focus = focusWidget();
+    if (!focus || !focus->isVisible())
+        m_page->setFocus(Qt::OtherFocusReason);
 }

@@ -217,6 +217,28 @@ void DuplicatesViewModel::selectAll()
     setSelectedPaths(allDuplicatePaths());
 }
 
+void DuplicatesViewModel::keepCopy(const QString& path)
+{
+    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+        const qsizetype copy = m_groups.at(g).duplicates.indexOf(path);
+        if (copy < 0)
+            continue;
+        QList<DuplicateFinder::Group> groups = m_groups;
+        DuplicateFinder::Group& group = groups[g];
+        // The two swap places, so the row the user chose now shows the copy that was kept.
+        std::swap(group.keeper, group.duplicates[copy]);
+        if (group.duplicateIdentities.size() < group.duplicates.size())
+            group.duplicateIdentities.resize(group.duplicates.size());
+        std::swap(group.keeperIdentity, group.duplicateIdentities[copy]);
+        QSet<QString> selected = m_selectedPaths;
+        selected.remove(path);
+        selected.insert(group.duplicates.at(copy));
+        setGroups(groups);
+        setSelectedPaths(selected);
+        return;
+    }
+}
+
 void DuplicatesViewModel::trashSelected()
 {
     trashSelectedUntil({});

@@ -74,6 +74,10 @@ public:
     Q_INVOKABLE void toggle(const QString& path);
     // Includes every extra copy of every group.
     Q_INVOKABLE void selectAll();
+    // Makes the copy at path the kept copy of its group, with what the scan saw of it, so that the
+    // checks before each move guard it; the old kept copy takes its place among the extra copies,
+    // included. Does nothing when path is not an extra copy of any group.
+    Q_INVOKABLE void keepCopy(const QString& path);
     // Moves the included copies to the Trash and words the result; does nothing when none is included.
     Q_INVOKABLE void trashSelected();
     // The same, ending early once stop is raised: the copy being moved is finished, the journal is

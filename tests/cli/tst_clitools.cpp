@@ -148,6 +148,10 @@ void TestCliTools::applyThenUndo_data()
     QTest::newRow("duplicates") << QStringList { u"duplicates"_s, u"ROOT"_s }
                                 << u"Moved 1 duplicate file to the Trash. One copy of each track was kept in place."_s
                                 << QString() << u"Copies/x copy.mp3"_s << u"x copy.mp3"_s;
+    QTest::newRow("duplicates, keeping the copy under a folder")
+        << QStringList { u"duplicates"_s, u"ROOT"_s, u"--keep-in"_s, u"ROOT/Copies"_s }
+        << u"Moved 1 duplicate file to the Trash. One copy of each track was kept in place."_s << QString()
+        << u"A/x.mp3"_s << u"x.mp3"_s;
 }
 
 // --apply carries out the preview and records it; undo gives back the identical tree, empty

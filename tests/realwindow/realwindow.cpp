@@ -1,13 +1,16 @@
 // Opens the application's window on a real display, drives one flow per tool over a library
-// folder with the mouse, and saves a screenshot of each page with its preview and its result.
+// folder with the mouse, then one tool with the keyboard alone, and saves a screenshot of each
+// page with its preview and its result.
 //
 // Usage: tessarin_realwindow <library> <screenshot folder>
-// The library holds three folders, rename/, duplicates/ and restructure/, one per tool.
+// The library holds four folders: rename/, duplicates/ and restructure/, one per tool, and
+// keyboard/ for the keyboard-only run.
 
 #include "ui/components/folderpickerrow.h"
 #include "ui/components/resultbanner.h"
 #include "ui/contentview.h"
 #include "ui/pages/duplicatesview.h"
+#include "ui/pages/grouplistmodel.h"
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/planreviewpanel.h"
 #include "ui/pages/renameview.h"
@@ -78,6 +81,22 @@ void shoot(ContentView* window, FeaturePage* page, QWidget* focus, const QString
     settle();
     const bool saved = window->grab().save(file);
     check(saved, qPrintable(QStringLiteral("saved ") + file));
+}
+
+// Presses the keys where the keyboard focus is, as a user at the keyboard does.
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window, key, modifiers);
+    settle(150);
+}
+
+// Presses Tab until the focus is on the widget; false when it never comes.
+bool tabTo(QWidget* window, const QWidget* widget)
+{
+    for (int i = 0; i < 20 && QApplication::focusWidget() != widget; ++i)
+        press(window, Qt::Key_Tab);
+    return QApplication::focusWidget() == widget;
 }
 
 template <typename Page> Page* openTool(ContentView* window, Feature feature)
@@ -165,6 +184,59 @@ int main(int argc, char** argv)
         check(!page->model()->resultMessage().isEmpty(), "restructure result shown");
         shoot(window.get(), page, page->review()->failureList(),
             shots.filePath(QStringLiteral("restructure-result.png")));
+    }
+
+    // Remove Duplicates with the keyboard alone, from the folder choice to the result and its
+    // undo. Only the folder dialog is answered for the user.
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    check(QTest::qWaitForWindowActive(window.get()), "window active for the keyboard");
+    press(window.get(), Qt::Key_2, Qt::ControlModifier);
+    if (auto* page = qobject_cast<DuplicatesView*>(window->currentPage())) {
+        const QString folder = library + QStringLiteral("/keyboard");
+        page->setFolderChooser(chooser(folder));
+        press(window.get(), Qt::Key_O, Qt::ControlModifier);
+        check(page->model()->folder() == folder, "keyboard: Ctrl+O chose the folder");
+        press(window.get(), Qt::Key_Return);
+        check(waitFor([page] { return page->model()->scanned(); }), "keyboard: Return ran the scan");
+        settle();
+        check(page->model()->selectedPaths().size() == 2, "keyboard: both copies are proposed");
+        // The dump folder's copies were kept; on each copy line, the menu key and Return keep the
+        // copy in its album folder instead.
+        check(tabTo(window.get(), page->groupList()), "keyboard: Tab reached the list");
+        ToggleListView* list = page->groupList();
+        GroupListModel* lines = page->groupLines();
+        int kept = 0;
+        for (int line = 0; line < lines->rowCount(); ++line) {
+            if (lines->kindAt(line) != GroupListModel::Kind::duplicate)
+                continue;
+            for (int i = 0; i < lines->rowCount() && list->currentIndex().row() < line; ++i)
+                press(window.get(), Qt::Key_Down);
+            press(window.get(), Qt::Key_Menu);
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                QTest::keyClick(menu, Qt::Key_Return);
+                settle(150);
+                ++kept;
+            }
+        }
+        bool originalsKept = kept == 2;
+        for (const DuplicateFinder::Group& group : page->model()->groups())
+            originalsKept = originalsKept && !group.keeper.contains(QStringLiteral("/Copies/"));
+        check(originalsKept, "keyboard: the menu key kept the copies in the album folders");
+        check(tabTo(window.get(), page->confirmButton()), "keyboard: Tab reached Confirm");
+        shoot(window.get(), page, page->confirmButton(), shots.filePath(QStringLiteral("keyboard-preview.png")));
+        press(window.get(), Qt::Key_Space);
+        check(waitFor([page] { return !page->model()->resultMessage().isEmpty(); }), "keyboard: Space confirmed");
+        check(QDir(folder + QStringLiteral("/Copies")).entryList(QDir::Files).isEmpty(),
+            "keyboard: the dump folder's copies went to the Trash");
+        check(!window->sidebar()->isAncestorOf(QApplication::focusWidget()), "keyboard: the focus stayed on the page");
+        shoot(window.get(), page, page->banner(), shots.filePath(QStringLiteral("keyboard-result.png")));
+        press(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        check(waitFor([page] { return !page->model()->canUndo(); }), "keyboard: Ctrl+Z undid the batch");
+        check(QDir(folder + QStringLiteral("/Copies")).entryList(QDir::Files).size() == 2,
+            "keyboard: the trashed copies are back");
+    } else {
+        check(false, "keyboard: Ctrl+2 opened Remove Duplicates");
     }
 
     std::printf("%s\n", failures == 0 ? "all flows ran" : "some steps failed");

@@ -65,6 +65,13 @@ QString write(const QString& root, const QString& relativePath, const QByteArray
     return path;
 }
 
+bool writeSparse(const QString& path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 QString fixturePath(const QString& fixtureName)
 {
     const QByteArray dir = qgetenv("TESSARIN_FIXTURES");

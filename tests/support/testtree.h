@@ -14,6 +14,10 @@ QString write(const QString& root, const QString& relativePath, const QByteArray
 // Copies a committed fixture (tests/fixtures/<name>) to root/relativePath; returns the absolute path.
 QString copyFixture(const QString& fixtureName, const QString& root, const QString& relativePath);
 
+// Writes a large file of zeros that takes no room on disk (a sparse file) at path, creating its
+// folder; true on success.
+bool writeSparse(const QString& path, qint64 size);
+
 // The absolute path of a committed fixture.
 QString fixturePath(const QString& fixtureName);
 

@@ -11,15 +11,19 @@
 #include "ui/components/symbollabel.h"
 #include "ui/pages/duplicatesview.h"
 #include "ui/pages/grouplistmodel.h"
+#include "ui/pages/grouprowdelegate.h"
 #include "ui/pages/pagecontrols.h"
 #include "workflows/duplicatesviewmodel.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QtTest>
 
 using namespace PageTesting;
+using namespace Qt::StringLiterals;
 
 // The Remove Duplicates page driven like a user would, over real files.
 class TestDuplicatesView : public QObject {
@@ -38,9 +42,19 @@ private slots:
     void confirmListsFailures();
     void cleanLibrary();
     void cancelAndFolderPickHideTheReview();
+    void keepButtonShowsOnCopiesOnly_data();
+    void keepButtonShowsOnCopiesOnly();
+    void keepButtonKeepsTheCopy_data();
+    void keepButtonKeepsTheCopy();
+    void menuKeepsTheCopy_data();
+    void menuKeepsTheCopy();
 
 private:
     void pickAndScan();
+    QRect lineRect(int line) const;
+    QImage lineImage(int line) const;
+    void hover(int line);
+    void hoverAway();
     QString path(const QString& relative) const { return m_root + u'/' + relative; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -264,6 +278,210 @@ void TestDuplicatesView::cancelAndFolderPickHideTheReview()
     QVERIFY(!shown(m_page->reviewStep(), m_page));
     QVERIFY(shown(m_page->findButton(), m_page));
     QVERIFY(QFile::exists(path(QStringLiteral("b/song.mp3"))));
+}
+
+QRect TestDuplicatesView::lineRect(int line) const
+{
+    return m_page->groupList()->visualRect(m_page->groupLines()->index(line));
+}
+
+QImage TestDuplicatesView::lineImage(int line) const
+{
+    return m_page->groupList()->viewport()->grab(lineRect(line)).toImage();
+}
+
+// Moves the pointer onto the right end of the line, where a copy's keep button sits.
+void TestDuplicatesView::hover(int line)
+{
+    const QRect rect = lineRect(line);
+    const QWidget* viewport = m_page->groupList()->viewport();
+    // Through the window, as the pointer moves: so the list sees it enter and leave.
+    QTest::mouseMove(m_page->windowHandle(), viewport->mapTo(m_page, QPoint(rect.right() - 20, rect.center().y())));
+}
+
+void TestDuplicatesView::hoverAway()
+{
+    const QLabel* label = m_page->summaryLabel();
+    QTest::mouseMove(m_page->windowHandle(), label->mapTo(m_page, label->rect().center()));
+}
+
+void TestDuplicatesView::keepButtonShowsOnCopiesOnly_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("kept copy of the first group") << 0 << false;
+    QTest::newRow("first copy") << 1 << true;
+    QTest::newRow("last copy of the first group") << 2 << true;
+    QTest::newRow("kept copy of the last group") << 3 << false;
+    QTest::newRow("copy in the last group") << 4 << true;
+}
+
+// The button appears under the pointer and with the keyboard focus on an extra copy's line, and
+// never on a kept copy's line.
+void TestDuplicatesView::keepButtonShowsOnCopiesOnly()
+{
+    QFETCH(int, line);
+    QFETCH(bool, shown);
+    pickAndScan();
+    ToggleListView* list = m_page->groupList();
+    const QModelIndex index = m_page->groupLines()->index(line);
+    QCOMPARE(m_page->lineDelegate()->actionArea(lineRect(line), index).isEmpty(), !shown);
+
+    hoverAway();
+    const QImage plain = lineImage(line);
+    hover(line);
+    QCOMPARE(lineImage(line) != plain, shown);
+
+    // The keyboard focus on the line shows it too, with the pointer elsewhere.
+    hoverAway();
+    QCOMPARE(lineImage(line), plain);
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentIndex(index);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Down);
+    if (line == 0)
+        list->setCurrentIndex(index);
+    QCOMPARE(list->currentIndex(), index);
+    QVERIFY(list->showsFocusRing());
+    if (!shown) {
+        QCOMPARE(lineImage(line), plain);
+        return;
+    }
+    // The line shows its focus outline as well; the button is what the pointer showed.
+    QVERIFY(lineImage(line) != plain);
+    const QRect button
+        = m_page->lineDelegate()->actionArea(lineRect(line), index).translated(-lineRect(line).topLeft());
+    hover(line);
+    const QImage hovered = lineImage(line);
+    QCOMPARE(lineImage(line).copy(button), hovered.copy(button));
+    QVERIFY(plain.copy(button) != hovered.copy(button));
+}
+
+void TestDuplicatesView::keepButtonKeepsTheCopy_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("excludedFirst"); // the copy is unchecked before it is kept
+    QTest::addColumn<QString>("oldKeeper");
+    QTest::addColumn<QString>("selectedCount");
+    QTest::addColumn<QString>("reclaimable"); // "mp3" and "flac" stand for the file sizes
+
+    QTest::newRow("included copy") << 2 << false << u"a/song.mp3"_s << u"3 of 3 selected"_s << u"mp3 mp3 flac"_s;
+    QTest::newRow("excluded copy: the old keeper is included")
+        << 4 << true << u"x/other.flac"_s << u"3 of 3 selected"_s << u"mp3 mp3 flac"_s;
+    QTest::newRow("an excluded other copy stays excluded")
+        << 1 << true << u"a/song.mp3"_s << u"3 of 3 selected"_s << u"mp3 mp3 flac"_s;
+}
+
+void TestDuplicatesView::keepButtonKeepsTheCopy()
+{
+    QFETCH(int, line);
+    QFETCH(bool, excludedFirst);
+    QFETCH(QString, oldKeeper);
+    QFETCH(QString, selectedCount);
+    QFETCH(QString, reclaimable);
+    pickAndScan();
+    ToggleListView* list = m_page->groupList();
+    const QString copy = m_page->groupLines()->duplicatePathAt(line);
+    if (excludedFirst) {
+        clickRow(list, line, RowPart::checkBox);
+        QVERIFY(!m_page->model()->selectedPaths().contains(copy));
+    }
+
+    hover(line);
+    const QRect button = m_page->lineDelegate()->actionArea(lineRect(line), m_page->groupLines()->index(line));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button.center());
+
+    // The copy heads its group's card; the old kept copy takes its line, included.
+    const int heading = line <= 2 ? 0 : 3;
+    QCOMPARE(m_page->groupLines()->kindAt(heading), GroupListModel::Kind::keeper);
+    QCOMPARE(m_page->groupLines()->index(heading).data(GroupListModel::PathRole).toString(), copy);
+    QCOMPARE(m_page->groupLines()->duplicatePathAt(line), path(oldKeeper));
+    QVERIFY(m_page->model()->selectedPaths().contains(path(oldKeeper)));
+    QVERIFY(!m_page->model()->selectedPaths().contains(copy));
+    QVERIFY(m_page->groupLines()->index(line).data(GroupListModel::IncludedRole).toBool());
+    QCOMPARE(m_page->selectAllBar()->countLabel()->text(), selectedCount);
+    qint64 bytes = 0;
+    for (const QString& kind : reclaimable.split(u' '))
+        bytes += kind == u"mp3"_s ? m_mp3Size : m_flacSize;
+    QCOMPARE(m_page->summaryLabel()->text(),
+        QStringLiteral("in 2 groups · ") + formattedByteCount(bytes) + QStringLiteral(" reclaimable"));
+
+    // The confirmation keeps the chosen copy and moves the old one.
+    click(m_page->confirmButton());
+    QCOMPARE(m_page->model()->resultStyle(), ResultStyle::success);
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(!QFile::exists(path(oldKeeper)));
+}
+
+void TestDuplicatesView::menuKeepsTheCopy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("line");
+    QTest::newRow("right click") << u"mouse"_s << 2;
+    QTest::newRow("menu key") << u"menu key"_s << 4;
+    QTest::newRow("Shift+F10") << u"shift f10"_s << 1;
+    QTest::newRow("the platform's keyboard menu event") << u"keyboard event"_s << 2;
+    QTest::newRow("right click on a kept copy: no menu") << u"mouse"_s << 0;
+    QTest::newRow("Shift+F10 on a kept copy: no menu") << u"shift f10"_s << 3;
+}
+
+void TestDuplicatesView::menuKeepsTheCopy()
+{
+    QFETCH(QString, how);
+    QFETCH(int, line);
+    pickAndScan();
+    ToggleListView* list = m_page->groupList();
+    GroupListModel* lines = m_page->groupLines();
+    const QModelIndex index = lines->index(line);
+    const bool copyLine = lines->kindAt(line) == GroupListModel::Kind::duplicate;
+    const QString chosen = lines->index(line).data(GroupListModel::PathRole).toString();
+    const int heading = line <= 2 ? 0 : 3;
+    const QString keeper = lines->index(heading).data(GroupListModel::PathRole).toString();
+
+    const QPoint point = lineRect(line).center();
+    if (how == u"mouse"_s) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, list->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(list->viewport(), &event);
+    } else {
+        // Reached with Tab, moved to the line with the arrow keys.
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentIndex(lines->index(0));
+        for (int i = 0; i < line; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), index);
+        if (how == u"menu key"_s) {
+            QTest::keyClick(list, Qt::Key_Menu);
+        } else if (how == u"shift f10"_s) {
+            QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), list->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(list, &event);
+        }
+    }
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!copyLine) {
+        QVERIFY(!menu);
+        QCOMPARE(lines->index(heading).data(GroupListModel::PathRole).toString(), keeper);
+        return;
+    }
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), u"Keep this copy"_s);
+    QCOMPARE(lines->index(heading).data(GroupListModel::PathRole).toString(), keeper);
+    // The entry is the menu's current one: Return chooses it.
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QCOMPARE(m_page->model()->groups().at(heading == 0 ? 0 : 1).keeper, chosen);
+    QCOMPARE(lines->index(heading).data(GroupListModel::PathRole).toString(), chosen);
+    QCOMPARE(lines->duplicatePathAt(line), keeper);
+    QVERIFY(m_page->model()->selectedPaths().contains(keeper));
+    // The keyboard user stays on the line they were on.
+    if (how != u"mouse"_s) {
+        QCOMPARE(list->currentIndex().row(), line);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+    }
 }
 
 QTEST_MAIN(TestDuplicatesView)

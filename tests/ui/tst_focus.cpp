@@ -22,7 +22,7 @@ void TestFocus::initTestCase()
     TessarinApp::applyAppearance(*qApp);
 }
 
-enum class Pressed { scan, confirm, cancel };
+enum class Pressed { scan, confirm, cancel, undo };
 enum class Lands { list, scanButton };
 
 void TestFocus::hidingButtonKeepsFocusInTheStep_data()
@@ -34,6 +34,7 @@ void TestFocus::hidingButtonKeepsFocusInTheStep_data()
         QTest::addRow("%s: scan", name) << feature << Pressed::scan << Lands::list;
         QTest::addRow("%s: confirm", name) << feature << Pressed::confirm << Lands::scanButton;
         QTest::addRow("%s: cancel", name) << feature << Pressed::cancel << Lands::scanButton;
+        QTest::addRow("%s: undo", name) << feature << Pressed::undo << Lands::scanButton;
     }
 }
 
@@ -62,7 +63,16 @@ void TestFocus::hidingButtonKeepsFocusInTheStep()
         click(tool.scan);
         QTRY_VERIFY_WITH_TIMEOUT(tool.scanned(), 20000);
     }
-    press(pressed == Pressed::scan ? tool.scan : pressed == Pressed::confirm ? tool.confirm : tool.cancel);
+    if (pressed == Pressed::undo) {
+        click(tool.confirm);
+        QTRY_VERIFY(tool.banner->undoButton()->isVisible());
+    }
+    press(pressed == Pressed::scan        ? tool.scan
+            : pressed == Pressed::confirm ? tool.confirm
+            : pressed == Pressed::cancel  ? tool.cancel
+                                          : tool.banner->undoButton());
+    if (pressed == Pressed::undo)
+        QTRY_VERIFY(!tool.banner->undoButton()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!tool.isScanning(), 20000);
     QApplication::processEvents();
 

@@ -45,6 +45,8 @@ void TestShortcuts::ctrlNumberSwitchesTools()
     QTest::keyClick(window.get(), key, Qt::ControlModifier);
     QTRY_COMPARE(window->selectedFeature(), feature);
     QVERIFY(window->sidebar()->item(feature)->isSelected());
+    // The new page has the keys, so Return reaches it.
+    QCOMPARE(QApplication::focusWidget(), window->currentPage());
 }
 
 void TestShortcuts::pageShortcuts_data()
@@ -94,6 +96,22 @@ void TestShortcuts::pageShortcuts()
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!tool.scanned());
     QCOMPARE(window->selectedFeature(), feature);
+
+    // Ctrl+Z takes back the confirmed batch while the banner offers Undo, and only then.
+    const QMap<QString, QByteArray> before = TestTree::snapshot(dir->path());
+    QTest::keyClick(tool.page, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(tool.scanned(), 20000);
+    click(tool.confirm);
+    QTRY_VERIFY(tool.banner->undoButton()->isVisible());
+    QVERIFY(TestTree::snapshot(dir->path()) != before);
+    QCOMPARE(tool.banner->undoButton()->toolTip(), QStringLiteral("Undo the last batch (Ctrl+Z)"));
+    QCOMPARE(tool.banner->showInFilesButton()->toolTip(), QStringLiteral("Open the folder in the file manager"));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(!tool.model->property("canUndo").toBool());
+    QCOMPARE(TestTree::snapshot(dir->path()), before);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(200);
+    QCOMPARE(TestTree::snapshot(dir->path()), before);
 }
 
 QTEST_MAIN(TestShortcuts)

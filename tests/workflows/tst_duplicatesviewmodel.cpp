@@ -1,4 +1,5 @@
 #include "helpers/scanstopping.h"
+#include "model/fileservices.h"
 #include "support/progresslog.h"
 #include "support/testtree.h"
 #include "workflows/duplicatesviewmodel.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QUrl>
 #include <QtTest>
 
 using DuplicateFinder::Group;
@@ -55,6 +57,24 @@ struct TextLog {
     }
 };
 
+// The original paths of everything in the private Trash, from its info files.
+QStringList trashedPaths()
+{
+    QStringList paths;
+    const QDir info(QDir::home().filePath(u".local/share/Trash/info"_s));
+    for (const QString& name : info.entryList({ u"*.trashinfo"_s }, QDir::Files | QDir::Hidden)) {
+        QFile file(info.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith("Path="))
+                paths << QUrl::fromPercentEncoding(line.mid(5));
+        }
+    }
+    paths.sort();
+    return paths;
+}
+
 } // namespace
 
 class TestDuplicatesViewModel : public QObject {
@@ -70,6 +90,12 @@ private slots:
     void trashSelected_data();
     void trashSelected();
     void trashNothingIncluded();
+    void keepCopy_data();
+    void keepCopy();
+    void keepCopyOfNoCopy_data();
+    void keepCopyOfNoCopy();
+    void keepCopyThenTrash_data();
+    void keepCopyThenTrash();
     void resetAfterResult();
     void newScanReplacesRunningOne();
     void stopAtEachStage_data();
@@ -321,6 +347,191 @@ void TestDuplicatesViewModel::trashNothingIncluded()
     QCOMPARE(TestTree::relativeFiles(dir.path()), (QStringList { u"a.mp3"_s, u"b.mp3"_s }));
 }
 
+void TestDuplicatesViewModel::keepCopy_data()
+{
+    // Two groups: a.mp3 with copies Sub/b.mp3 and Sub/c.mp3; f.flac with the copy Sub/f.flac.
+    QTest::addColumn<QStringList>("excluded"); // copies the user unchecks first
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("keeper"); // of the chosen copy's group afterwards
+    QTest::addColumn<QStringList>("duplicates"); // of that group afterwards, in order
+    QTest::addColumn<QStringList>("selected"); // every included copy afterwards
+
+    QTest::newRow("last copy, all included")
+        << QStringList {} << u"Sub/c.mp3"_s << u"Sub/c.mp3"_s << QStringList { u"Sub/b.mp3"_s, u"a.mp3"_s }
+        << QStringList { u"Sub/b.mp3"_s, u"a.mp3"_s, u"Sub/f.flac"_s };
+    QTest::newRow("first copy, all included")
+        << QStringList {} << u"Sub/b.mp3"_s << u"Sub/b.mp3"_s << QStringList { u"a.mp3"_s, u"Sub/c.mp3"_s }
+        << QStringList { u"a.mp3"_s, u"Sub/c.mp3"_s, u"Sub/f.flac"_s };
+    QTest::newRow("an excluded copy: the old keeper is included, the size grows")
+        << QStringList { u"Sub/c.mp3"_s } << u"Sub/c.mp3"_s << u"Sub/c.mp3"_s
+        << QStringList { u"Sub/b.mp3"_s, u"a.mp3"_s } << QStringList { u"Sub/b.mp3"_s, u"a.mp3"_s, u"Sub/f.flac"_s };
+    QTest::newRow("the other copies keep their choice")
+        << QStringList { u"Sub/b.mp3"_s, u"Sub/f.flac"_s } << u"Sub/c.mp3"_s << u"Sub/c.mp3"_s
+        << QStringList { u"Sub/b.mp3"_s, u"a.mp3"_s } << QStringList { u"a.mp3"_s };
+    QTest::newRow("a copy of the second group")
+        << QStringList { u"Sub/c.mp3"_s } << u"Sub/f.flac"_s << u"Sub/f.flac"_s << QStringList { u"f.flac"_s }
+        << QStringList { u"Sub/b.mp3"_s, u"f.flac"_s };
+}
+
+void TestDuplicatesViewModel::keepCopy()
+{
+    QFETCH(QStringList, excluded);
+    QFETCH(QString, chosen);
+    QFETCH(QString, keeper);
+    QFETCH(QStringList, duplicates);
+    QFETCH(QStringList, selected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    build(dir.path(),
+        { { u"a.mp3"_s, mp3 }, { u"Sub/b.mp3"_s, mp3 }, { u"Sub/c.mp3"_s, mp3 }, { u"f.flac"_s, flac },
+            { u"Sub/f.flac"_s, flac } });
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QCOMPARE(model.groups().size(), 2);
+    for (const QString& path : excluded)
+        model.toggle(root.filePath(path));
+    const QList<Group> before = model.groups();
+
+    QSignalSpy groupsChanged(&model, &DuplicatesViewModel::groupsChanged);
+    QSignalSpy selectionChanged(&model, &DuplicatesViewModel::selectedPathsChanged);
+    model.keepCopy(root.filePath(chosen));
+    QVERIFY(groupsChanged.count() > 0);
+    QVERIFY(selectionChanged.count() > 0);
+
+    const QList<Group> after = model.groups();
+    QCOMPARE(after.size(), before.size());
+    qint64 bytes = 0;
+    for (qsizetype g = 0; g < after.size(); ++g) {
+        const Group& group = after.at(g);
+        // The group stays the same group, in the same place.
+        QCOMPARE(group.id, before.at(g).id);
+        QCOMPARE(group.fileSize, before.at(g).fileSize);
+        QCOMPARE(group.duplicates.size(), group.duplicateIdentities.size());
+        // Every path carries what the scan saw of that very file.
+        QCOMPARE(std::optional<FileIdentity>(group.keeperIdentity), FileServices::identityOf(group.keeper));
+        for (qsizetype d = 0; d < group.duplicates.size(); ++d) {
+            QCOMPARE(std::optional<FileIdentity>(group.duplicateIdentities.at(d)),
+                FileServices::identityOf(group.duplicates.at(d)));
+        }
+        QStringList relative;
+        for (const QString& path : group.duplicates)
+            relative << root.relativeFilePath(path);
+        if (group.keeper == root.filePath(keeper))
+            QCOMPARE(relative, duplicates);
+        else
+            QCOMPARE(group, before.at(g));
+        for (const QString& path : group.duplicates) {
+            if (model.selectedPaths().contains(path))
+                bytes += QFileInfo(path).size();
+        }
+    }
+    QSet<QString> expected;
+    for (const QString& path : selected)
+        expected.insert(root.filePath(path));
+    QCOMPARE(model.selectedPaths(), expected);
+    QCOMPARE(model.totalDuplicates(), 3);
+    QCOMPARE(model.selectedBytes(), bytes);
+}
+
+void TestDuplicatesViewModel::keepCopyOfNoCopy_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a kept copy") << u"a.mp3"_s;
+    QTest::newRow("a file in no group") << u"u.mp3"_s;
+    QTest::newRow("a path that is not there") << u"Sub/none.mp3"_s;
+    QTest::newRow("empty") << QString();
+}
+
+void TestDuplicatesViewModel::keepCopyOfNoCopy()
+{
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    build(dir.path(), { { u"a.mp3"_s, mp3 }, { u"Sub/b.mp3"_s, mp3 }, { u"u.mp3"_s, otherMp3 } });
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    const QList<Group> groups = model.groups();
+    const QSet<QString> selected = model.selectedPaths();
+
+    QSignalSpy groupsChanged(&model, &DuplicatesViewModel::groupsChanged);
+    QSignalSpy selectionChanged(&model, &DuplicatesViewModel::selectedPathsChanged);
+    model.keepCopy(path.isEmpty() ? path : QDir(dir.path()).filePath(path));
+    QCOMPARE(groupsChanged.count(), 0);
+    QCOMPARE(selectionChanged.count(), 0);
+    QCOMPARE(model.groups(), groups);
+    QCOMPARE(model.selectedPaths(), selected);
+}
+
+void TestDuplicatesViewModel::keepCopyThenTrash_data()
+{
+    // a.mp3 is kept by the scan; the user keeps Sub/c.mp3 instead and confirms.
+    QTest::addColumn<QString>("changed"); // changed after the choice; empty when none is
+    QTest::addColumn<bool>("removedInstead"); // deleted rather than rewritten
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<QStringList>("trashed"); // the files that go to the Trash
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("failures");
+
+    QTest::newRow("the chosen copy stays, the old keeper goes")
+        << QString() << false << QStringList { u"Sub/c.mp3"_s } << QStringList { u"Sub/b.mp3"_s, u"a.mp3"_s }
+        << u"Moved 2 duplicate files to the Trash. One copy of each track was kept in place."_s << QStringList {};
+    QTest::newRow("the chosen copy changed: nothing goes")
+        << u"Sub/c.mp3"_s << false << QStringList { u"Sub/b.mp3"_s, u"Sub/c.mp3"_s, u"a.mp3"_s } << QStringList {}
+        << u"Moved 0 to Trash, 2 failed."_s
+        << QStringList { u"b.mp3: the kept copy changed since the scan"_s,
+               u"a.mp3: the kept copy changed since the scan"_s };
+    QTest::newRow("the chosen copy deleted: nothing goes")
+        << u"Sub/c.mp3"_s << true << QStringList { u"Sub/b.mp3"_s, u"a.mp3"_s } << QStringList {}
+        << u"Moved 0 to Trash, 2 failed."_s
+        << QStringList { u"b.mp3: the kept copy is no longer there"_s, u"a.mp3: the kept copy is no longer there"_s };
+    QTest::newRow("the old keeper changed: it stays, the other copy goes")
+        << u"a.mp3"_s << false << QStringList { u"Sub/c.mp3"_s, u"a.mp3"_s } << QStringList { u"Sub/b.mp3"_s }
+        << u"Moved 1 to Trash, 1 failed."_s << QStringList { u"a.mp3: changed since the scan"_s };
+}
+
+void TestDuplicatesViewModel::keepCopyThenTrash()
+{
+    QFETCH(QString, changed);
+    QFETCH(bool, removedInstead);
+    QFETCH(QStringList, remaining);
+    QFETCH(QStringList, trashed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, failures);
+
+    // Inside the private home, so the Trash is the test's own, on the same file system.
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    build(dir.path(), { { u"a.mp3"_s, mp3 }, { u"Sub/b.mp3"_s, mp3 }, { u"Sub/c.mp3"_s, mp3 } });
+    const QStringList trashBefore = trashedPaths();
+
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QCOMPARE(model.groups().size(), 1);
+    QCOMPARE(model.groups().first().keeper, root.filePath(u"a.mp3"_s));
+    model.keepCopy(root.filePath(u"Sub/c.mp3"_s));
+    if (!changed.isEmpty()) {
+        if (removedInstead)
+            QVERIFY(QFile::remove(root.filePath(changed)));
+        else
+            TestTree::change(root.filePath(changed), TestTree::Change::rewritten);
+    }
+
+    model.trashSelected();
+    QCOMPARE(model.resultMessage(), message);
+    QCOMPARE(model.failures(), failures);
+    QCOMPARE(TestTree::relativeFiles(dir.path()), remaining);
+    QStringList arrived;
+    for (const QString& path : trashedPaths()) {
+        if (!trashBefore.contains(path))
+            arrived << root.relativeFilePath(path);
+    }
+    arrived.sort();
+    QCOMPARE(arrived, trashed);
+}
+
 void TestDuplicatesViewModel::resetAfterResult()
 {
     QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
@@ -444,8 +655,8 @@ void TestDuplicatesViewModel::stopAtEachStage()
 
     if (large) {
         QVERIFY(QDir(dir.path()).mkpath(u"Big"_s));
-        QVERIFY(ScanStopping::writeSparse(QDir(dir.path()).filePath(u"Big/a.mp3"_s), qint64(10) << 30));
-        QVERIFY(ScanStopping::writeSparse(QDir(dir.path()).filePath(u"Big/b.mp3"_s), qint64(10) << 30));
+        QVERIFY(TestTree::writeSparse(QDir(dir.path()).filePath(u"Big/a.mp3"_s), qint64(10) << 30));
+        QVERIFY(TestTree::writeSparse(QDir(dir.path()).filePath(u"Big/b.mp3"_s), qint64(10) << 30));
     }
     QVERIFY(ScanStopping::scanAndStopAt(model, stage));
     QCOMPARE(ScanStopping::comparableFields(model), before);
@@ -459,7 +670,7 @@ void TestDuplicatesViewModel::newScanRunsAtOnceAfterStoppedOnes()
     QTemporaryDir small;
     QVERIFY(large.isValid() && small.isValid());
     for (const QString& name : { u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s })
-        QVERIFY(ScanStopping::writeSparse(QDir(large.path()).filePath(name), qint64(10) << 30));
+        QVERIFY(TestTree::writeSparse(QDir(large.path()).filePath(name), qint64(10) << 30));
     build(small.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
 
     // Each stopped scan was hashing 10 GB files, which takes many seconds; the pool's threads

@@ -3,6 +3,7 @@
 #include "ui/components/symbollabel.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/shortcuts.h"
 #include "ui/styledbutton.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@ ResultBanner::ResultBanner(const QString& message, Style style, QWidget* parent)
     m_content = new SymbolLabel(iconName(style), message, Fonts::system(13, QFont::DemiBold), color(style), this);
     m_undo = new StyledButton(QStringLiteral("Undo"), GhostButtonStyle {}, this);
     m_showInFiles = new StyledButton(QStringLiteral("Show in Files"), GhostButtonStyle {}, this);
+    setShortcut(m_undo, QKeySequence::Undo, QStringLiteral("Undo the last batch"));
+    m_showInFiles->setToolTip(QStringLiteral("Open the folder in the file manager"));
     connect(m_undo, &StyledButton::clicked, this, &ResultBanner::undoRequested);
     connect(m_showInFiles, &StyledButton::clicked, this, &ResultBanner::showInFilesRequested);
     m_undo->hide();

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -109,10 +110,12 @@ DuplicatesView::DuplicatesView(QWidget* parent)
 
     // The user's requests go to the model.
     connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
+        model->stop();
         model->setFolder(folder);
         model->reset();
     });
     connect(m_findButton, &StyledButton::clicked, model, &DuplicatesViewModel::scan);
+    connect(m_progress, &ScanProgressView::stopRequested, model, &DuplicatesViewModel::stop);
     connect(m_selectAll, &SelectAllBar::checkAll, model, &DuplicatesViewModel::selectAll);
     connect(m_selectAll, &SelectAllBar::uncheckAll, model, [model] { model->setSelectedPaths({}); });
     connect(m_list, &ToggleListView::toggleRequested, model, [this](int line) {
@@ -120,6 +123,12 @@ DuplicatesView::DuplicatesView(QWidget* parent)
         if (!path.isEmpty())
             m_model->toggle(path);
     });
+    connect(m_list, &ToggleListView::actionRequested, model, [this](int line) {
+        const QString path = m_lines->duplicatePathAt(line);
+        if (!path.isEmpty())
+            m_model->keepCopy(path);
+    });
+    connect(m_list, &ToggleListView::menuRequested, this, &DuplicatesView::showLineMenu);
     connect(m_confirm, &StyledButton::clicked, model, &DuplicatesViewModel::trashSelected);
     connect(m_cancel, &StyledButton::clicked, model, &DuplicatesViewModel::reset);
     connect(m_banner, &ResultBanner::undoRequested, model, &DuplicatesViewModel::undoLast);
@@ -140,7 +149,8 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     });
     connect(model, &DuplicatesViewModel::selectedPathsChanged, this, &DuplicatesView::redrawSelection);
     for (const auto signal : { &DuplicatesViewModel::folderChanged, &DuplicatesViewModel::isScanningChanged,
-             &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::groupsChanged,
+             &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::progressValueChanged,
+             &DuplicatesViewModel::progressTotalChanged, &DuplicatesViewModel::groupsChanged,
              &DuplicatesViewModel::selectedPathsChanged, &DuplicatesViewModel::scannedChanged,
              &DuplicatesViewModel::resultMessageChanged, &DuplicatesViewModel::resultStyleChanged,
              &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged })
@@ -174,6 +184,7 @@ void DuplicatesView::redraw()
     const bool scanning = m_model->isScanning();
     m_progress->setVisible(scanning);
     m_progress->setText(m_model->progressText());
+    m_progress->setProgress(m_model->progressValue(), m_model->progressTotal());
     m_findButton->setVisible(!scanning);
     setButtonAvailable(m_findButton, !folder.isEmpty());
 
@@ -200,6 +211,19 @@ void DuplicatesView::redraw()
     m_banner->setBannerStyle(m_model->resultStyle());
     m_failures->setLines(m_model->failures());
     focus.handOver({ m_list, m_confirm });
+}
+
+void DuplicatesView::showLineMenu(int line, const QPoint& globalPos)
+{
+    const QString path = m_lines->duplicatePathAt(line);
+    if (path.isEmpty())
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* keep = menu->addAction(m_delegate->keepLabel());
+    connect(keep, &QAction::triggered, m_model, [model = m_model, path] { model->keepCopy(path); });
+    menu->setActiveAction(keep);
+    menu->popup(globalPos);
 }
 
 void DuplicatesView::keyPressEvent(QKeyEvent* event)

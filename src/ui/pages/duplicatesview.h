@@ -55,6 +55,8 @@ private:
     void redraw();
     void redrawGroups();
     void redrawSelection();
+    // Offers the line's copy to be kept instead of its group's kept copy.
+    void showLineMenu(int line, const QPoint& globalPos);
 
     DuplicatesViewModel* m_model;
     FolderPickerRow* m_folderRow;

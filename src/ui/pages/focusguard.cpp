@@ -29,6 +29,7 @@ FocusGuard::FocusGuard(QList<QWidget*> parts)
         return;
     const QWidget* focus = m_parts.constFirst()->window()->focusWidget();
     m_wasInside = focus && inside(focus);
+    m_focus = const_cast<QWidget*>(focus);
     m_keyboard = m_wasInside && (showsKeyboardFocus(focus) || focus->property(keyboardParking).toBool());
 }
 
@@ -50,8 +51,10 @@ void FocusGuard::handOver(const QList<QWidget*>& preferred)
     if (!m_wasInside)
         return;
     QWidget* window = m_parts.constFirst()->window();
+    // The control that had the focus still has it. When it hid, Qt has already moved the focus on
+    // along the chain, which may be any later control; that is not kept.
     const QWidget* focus = window->focusWidget();
-    if (focus && inside(focus) && takesFocus(focus))
+    if (focus && focus == m_focus && inside(focus) && takesFocus(focus))
         return;
 
     const Qt::FocusReason reason = m_keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason;

@@ -21,6 +21,7 @@ private:
     static bool takesFocus(const QWidget* widget);
 
     QList<QWidget*> m_parts;
+    QPointer<QWidget> m_focus; // the focus when the guard was made
     bool m_wasInside = false;
     bool m_keyboard = false;
 };

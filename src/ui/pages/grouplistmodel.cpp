@@ -2,6 +2,8 @@
 
 #include "model/paths.h"
 
+#include <algorithm>
+
 GroupListModel::GroupListModel(QObject* parent)
     : QAbstractListModel(parent)
 {
@@ -9,15 +11,27 @@ GroupListModel::GroupListModel(QObject* parent)
 
 void GroupListModel::setGroups(const QList<DuplicateFinder::Group>& groups)
 {
-    beginResetModel();
-    m_lines.clear();
+    QList<Line> lines;
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const DuplicateFinder::Group& group = groups.at(g);
         const bool lastGroup = g == groups.size() - 1;
-        m_lines.append({ Kind::keeper, group.keeper, group.duplicates.isEmpty(), lastGroup });
+        lines.append({ Kind::keeper, group.keeper, group.duplicates.isEmpty(), lastGroup });
         for (qsizetype d = 0; d < group.duplicates.size(); ++d)
-            m_lines.append({ Kind::duplicate, group.duplicates.at(d), d == group.duplicates.size() - 1, lastGroup });
+            lines.append({ Kind::duplicate, group.duplicates.at(d), d == group.duplicates.size() - 1, lastGroup });
     }
+    // Groups of the same shape, as when another copy is kept, only change paths: the list keeps
+    // its current line and scroll position.
+    const bool sameShape = lines.size() == m_lines.size()
+        && std::equal(lines.cbegin(), lines.cend(), m_lines.cbegin(), [](const Line& a, const Line& b) {
+               return a.kind == b.kind && a.lastInGroup == b.lastInGroup && a.lastGroup == b.lastGroup;
+           });
+    if (sameShape && !lines.isEmpty()) {
+        m_lines = lines;
+        emit dataChanged(index(0), index(int(m_lines.size()) - 1));
+        return;
+    }
+    beginResetModel();
+    m_lines = lines;
     endResetModel();
 }
 

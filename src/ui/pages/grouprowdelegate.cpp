@@ -17,6 +17,7 @@ constexpr int indent = 22; // of the folder line and the copies
 constexpr int rowSpacing = 6; // inside a copy's line
 constexpr int labelSpacing = 6; // between the seal and the kept copy's name
 constexpr int checkWidth = 20;
+constexpr int keepPadding = 8; // either side of the keep button's text
 constexpr qreal radius = 10;
 constexpr qreal excludedOpacity = 0.5;
 
@@ -77,6 +78,16 @@ QString GroupRowDelegate::checkBoxToolTip(const QModelIndex& index) const
                                                              : QStringLiteral("Include this item");
 }
 
+QRect GroupRowDelegate::actionArea(const QRect& rowRect, const QModelIndex& index) const
+{
+    const QRect line = duplicateLine(rowRect, index);
+    if (line.isEmpty())
+        return {};
+    const int width = QFontMetrics(m_look.keepFont).horizontalAdvance(m_look.keepLabel) + 2 * keepPadding;
+    const int height = qMin(line.height(), Fonts::lineHeight(m_look.keepFont) + 2);
+    return { line.right() + 1 - width, line.y() + (line.height() - height) / 2, width, height };
+}
+
 QRect GroupRowDelegate::pathArea(const QRect& rowRect, const QModelIndex& index) const
 {
     const QRect line = duplicateLine(rowRect, index);
@@ -133,13 +144,35 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(line.adjusted(-2, 0, 1, -1));
         }
+        const bool keepShown = (option.state & QStyle::State_MouseOver) || ToggleListView::showsFocusRing(option);
+        QRect path = pathArea(row, index);
+        const QRect keep = keepShown ? actionArea(row, index) : QRect();
+        if (!keep.isEmpty())
+            path.setRight(qMax(path.left(), keep.left() - rowSpacing - 1));
         painter->setOpacity(included ? 1.0 : excludedOpacity);
         drawCentred(painter, checkBoxArea(row, index), included ? m_look.checkOn : m_look.checkOff);
         const QPixmap& trash = included ? m_look.trashOn : m_look.trashOff;
         const QRect trashBox(line.x() + checkWidth + rowSpacing, line.y(), pixmapWidth(trash), line.height());
         drawCentred(painter, trashBox, trash);
         painter->setPen(m_look.pathColor);
-        drawTextLine(painter, pathArea(row, index), m_look.pathFont, index.data(GroupListModel::PathRole).toString());
+        drawTextLine(painter, path, m_look.pathFont, index.data(GroupListModel::PathRole).toString());
+        if (!keep.isEmpty())
+            paintKeepButton(painter, keep);
     }
+    painter->restore();
+}
+
+void GroupRowDelegate::paintKeepButton(QPainter* painter, const QRect& box) const
+{
+    // An outlined capsule like the ghost buttons, at full strength also on an excluded line.
+    painter->save();
+    painter->setOpacity(1.0);
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF outline = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setPen(QPen(m_look.keepOutline, 1.0));
+    painter->setBrush(m_look.keepFill);
+    painter->drawRoundedRect(outline, outline.height() / 2.0, outline.height() / 2.0);
+    painter->setPen(m_look.keepColor);
+    drawTextLine(painter, box.adjusted(keepPadding, 0, -keepPadding, 0), m_look.keepFont, m_look.keepLabel);
     painter->restore();
 }

@@ -19,10 +19,16 @@ struct GroupRowLook {
     QPixmap seal; // before the kept copy's name
     QPixmap checkOn, checkOff; // the check box of an included and of an excluded copy
     QPixmap trashOn, trashOff; // the trash symbol of an included and of an excluded copy
+    QString keepLabel; // the button that makes an extra copy the kept one
+    QFont keepFont;
+    QColor keepColor; // its text
+    QColor keepOutline;
+    QColor keepFill;
 };
 
 // Paints the lines of the group list so that each group appears as one rounded card: the kept
-// copy and its folder, then one line per extra copy, which toggles that copy when clicked.
+// copy and its folder, then one line per extra copy, which toggles that copy when clicked. A copy's
+// line under the pointer or with the keyboard focus shows a button that keeps that copy instead.
 class GroupRowDelegate : public ToggleRowDelegate {
     Q_OBJECT
 public:
@@ -34,14 +40,19 @@ public:
     QRect toggleArea(const QRect& rowRect, const QModelIndex& index) const override;
     QRect checkBoxArea(const QRect& rowRect, const QModelIndex& index) const override;
     QString checkBoxToolTip(const QModelIndex& index) const override;
+    // The keep button of an extra copy's line; empty for a heading line.
+    QRect actionArea(const QRect& rowRect, const QModelIndex& index) const override;
 
     // The rectangle of an extra copy's path inside its line.
     QRect pathArea(const QRect& rowRect, const QModelIndex& index) const;
     // The rectangle of the kept copy's folder inside a heading line.
     QRect folderArea(const QRect& rowRect, const QModelIndex& index) const;
+    // The text of the keep button.
+    QString keepLabel() const { return m_look.keepLabel; }
 
 private:
     QRect duplicateLine(const QRect& rowRect, const QModelIndex& index) const;
+    void paintKeepButton(QPainter* painter, const QRect& box) const;
     int trailing(const QModelIndex& index) const;
 
     GroupRowLook m_look;

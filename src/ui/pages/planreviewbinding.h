@@ -21,6 +21,8 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         state.scanned = model->scanned();
         state.canScan = model->canScan();
         state.progressText = model->progressText();
+        state.progressValue = model->progressValue();
+        state.progressTotal = model->progressTotal();
         state.planCount = model->plans().size();
         state.selectedCount = model->selectedIDs().size();
         state.skipped = model->skipped();
@@ -58,12 +60,14 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         if (model->scanned())
             panel->revealPreview();
     });
-    for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
-             &Model::selectedIDsChanged, &Model::skippedChanged, &Model::resultMessageChanged,
-             &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged })
+    for (const auto signal :
+        { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged, &Model::progressValueChanged,
+            &Model::progressTotalChanged, &Model::selectedIDsChanged, &Model::skippedChanged,
+            &Model::resultMessageChanged, &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged })
         QObject::connect(model, signal, panel, redraw);
 
     QObject::connect(panel, &PlanReviewPanel::scanRequested, model, &Model::scan);
+    QObject::connect(panel, &PlanReviewPanel::stopRequested, model, &Model::stop);
     QObject::connect(panel, &PlanReviewPanel::confirmRequested, model, &Model::applySelected);
     QObject::connect(panel, &PlanReviewPanel::cancelRequested, model, &Model::reset);
     QObject::connect(panel, &PlanReviewPanel::toggleRequested, model, &Model::toggle);

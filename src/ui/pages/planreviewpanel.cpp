@@ -29,6 +29,7 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     , m_wording(wording)
 {
     m_progress = new ScanProgressView(QString(), this);
+    connect(m_progress, &ScanProgressView::stopRequested, this, &PlanReviewPanel::stopRequested);
     m_scanButton = makeActionButton(wording.scanTitle, this);
     connect(m_scanButton, &StyledButton::clicked, this, &PlanReviewPanel::scanRequested);
 
@@ -110,6 +111,7 @@ void PlanReviewPanel::showState(const State& state)
     const bool preview = !state.isScanning && state.scanned;
     m_progress->setVisible(state.isScanning);
     m_progress->setText(state.progressText);
+    m_progress->setProgress(state.progressValue, state.progressTotal);
     m_scanButton->setVisible(!state.isScanning && !state.scanned);
     m_preview->setVisible(preview);
     setButtonAvailable(m_scanButton, state.canScan);

@@ -38,6 +38,8 @@ public:
         bool scanned = false;
         bool canScan = false;
         QString progressText;
+        int progressValue = 0; // out of progressTotal
+        int progressTotal = 0; // 0 while not known
         qsizetype planCount = 0;
         qsizetype selectedCount = 0;
         int skipped = 0;
@@ -75,6 +77,7 @@ public:
 
 signals:
     void scanRequested();
+    void stopRequested();
     void confirmRequested();
     void cancelRequested();
     void toggleRequested(const QUuid& id);

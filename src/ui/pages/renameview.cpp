@@ -59,9 +59,13 @@ RenameView::RenameView(QWidget* parent)
         if (index >= 0 && index < formats.size())
             model->setFormat(formats.at(index));
     });
-    // A new name format makes the last scan's outcome stale.
+    // A new name format stops a running scan and makes the last outcome stale.
     onValueChange(
-        model, &RenameViewModel::formatChanged, this, [model] { return model->format(); }, [model] { model->reset(); });
+        model, &RenameViewModel::formatChanged, this, [model] { return model->format(); },
+        [model] {
+            model->stop();
+            model->reset();
+        });
     connect(model, &RenameViewModel::sourceChanged, this, &RenameView::redrawOptions);
     connect(model, &RenameViewModel::formatChanged, this, &RenameView::redrawOptions);
     setDropTargets(m_folderRow, m_sourcePicker);

@@ -59,10 +59,13 @@ RestructureView::RestructureView(QWidget* parent)
         if (index >= 0 && index < structures.size())
             model->setStructure(structures.at(index));
     });
-    // A new structure makes the last scan's outcome stale.
+    // A new structure stops a running scan and makes the last outcome stale.
     onValueChange(
         model, &RestructureViewModel::structureChanged, this, [model] { return model->structure(); },
-        [model] { model->reset(); });
+        [model] {
+            model->stop();
+            model->reset();
+        });
     connect(model, &RestructureViewModel::structureChanged, this, &RestructureView::redrawOptions);
     setDropTargets(m_folderRow, m_sourcePicker);
     bindPlanReview(m_review, model, [](const RestructureEngine::Plan& plan) { return plan.relativeFolder; });

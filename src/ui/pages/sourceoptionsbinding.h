@@ -11,7 +11,7 @@
 
 // Connects a page's folder row and metadata source picker to a rename or restructure workflow
 // model: the user's choices become the model's fields, a chosen CSV file is loaded by the model, a
-// new folder, source or CSV file drops the last scan's outcome, and both controls redraw from the
+// new folder, source or CSV file stops a running scan and drops the last outcome, and both controls redraw from the
 // model's fields whenever one changes.
 template <typename Model> void bindSourceOptions(FolderPickerRow* folderRow, MetadataSourcePicker* picker, Model* model)
 {
@@ -19,6 +19,7 @@ template <typename Model> void bindSourceOptions(FolderPickerRow* folderRow, Met
         = [](const QString& text) { return text.isEmpty() ? std::nullopt : std::optional<QString>(text); };
 
     QObject::connect(folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
+        model->stop();
         model->setFolder(folder);
         model->reset();
     });
@@ -26,9 +27,17 @@ template <typename Model> void bindSourceOptions(FolderPickerRow* folderRow, Met
     QObject::connect(picker, &MetadataSourcePicker::csvChosen, model, &Model::loadCsv);
 
     onValueChange(
-        model, &Model::sourceChanged, model, [model] { return model->source(); }, [model] { model->reset(); });
+        model, &Model::sourceChanged, model, [model] { return model->source(); },
+        [model] {
+            model->stop();
+            model->reset();
+        });
     onValueChange(
-        model, &Model::csvURLChanged, model, [model] { return model->csvURL(); }, [model] { model->reset(); });
+        model, &Model::csvURLChanged, model, [model] { return model->csvURL(); },
+        [model] {
+            model->stop();
+            model->reset();
+        });
 
     const auto redraw = [folderRow, picker, model, optionalText] {
         folderRow->setFolder(optionalText(model->folder()));

@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -17,6 +18,11 @@ QRect ToggleRowDelegate::toggleArea(const QRect& rowRect, const QModelIndex&) co
 }
 
 QRect ToggleRowDelegate::checkBoxArea(const QRect&, const QModelIndex&) const
+{
+    return {};
+}
+
+QRect ToggleRowDelegate::actionArea(const QRect&, const QModelIndex&) const
 {
     return {};
 }
@@ -90,6 +96,7 @@ ToggleListView::ToggleListView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover); // rows show their action button under the pointer
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewport()->setAutoFillBackground(false);
@@ -168,6 +175,14 @@ bool ToggleListView::inToggleArea(const QModelIndex& index, const QPoint& pos) c
     return rect.contains(pos);
 }
 
+bool ToggleListView::inActionArea(const QModelIndex& index, const QPoint& pos) const
+{
+    if (!index.isValid())
+        return false;
+    auto* rows = qobject_cast<ToggleRowDelegate*>(itemDelegateForIndex(index));
+    return rows && rows->actionArea(visualRect(index), index).contains(pos);
+}
+
 bool ToggleListView::hasToggleArea(const QModelIndex& index) const
 {
     if (auto* rows = qobject_cast<ToggleRowDelegate*>(itemDelegateForIndex(index)))
@@ -210,17 +225,58 @@ void ToggleListView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
-    const bool toggles
-        = event->button() == Qt::LeftButton && m_pressed.isValid() && index == m_pressed && inToggleArea(index, pos);
+    const bool clicked = event->button() == Qt::LeftButton && m_pressed.isValid() && index == m_pressed;
+    const bool acts = clicked && inActionArea(index, pos);
+    const bool toggles = clicked && !acts && inToggleArea(index, pos);
     m_pressed = QPersistentModelIndex();
     QListView::mouseReleaseEvent(event);
-    if (toggles)
+    if (acts)
+        emit actionRequested(index.row());
+    else if (toggles)
         emit toggleRequested(index.row());
+}
+
+bool ToggleListView::requestMenuForCurrent()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return false;
+    scrollTo(index);
+    const QRect rect = visualRect(index);
+    emit menuRequested(index.row(), viewport()->mapToGlobal(QPoint(rect.x() + rect.width() / 4, rect.bottom())));
+    return true;
+}
+
+void ToggleListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        if (requestMenuForCurrent())
+            event->accept();
+        else
+            event->ignore();
+        return;
+    }
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid()) {
+        event->ignore();
+        return;
+    }
+    setCurrentIndex(index);
+    emit menuRequested(index.row(), event->globalPos());
+    event->accept();
 }
 
 void ToggleListView::keyPressEvent(QKeyEvent* event)
 {
     m_keyboardFocus = true;
+    // The menu key and Shift+F10 open the current row's menu; no platform plugin turns Shift+F10
+    // into a context menu event, and offscreen ones neither key.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    if ((menuKey || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
+        && requestMenuForCurrent()) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         const QModelIndex index = currentIndex();
         if (index.isValid() && hasToggleArea(index)) {

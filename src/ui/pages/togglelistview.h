@@ -18,6 +18,9 @@ public:
     virtual QRect checkBoxArea(const QRect& rowRect, const QModelIndex& index) const;
     // The check box's tooltip for the row.
     virtual QString checkBoxToolTip(const QModelIndex& index) const;
+    // The rectangle of the button that does the row's action rather than toggling it; empty when
+    // the row has none.
+    virtual QRect actionArea(const QRect& rowRect, const QModelIndex& index) const;
 
     // Rows are toggled by the list, never through the model's check state.
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -38,8 +41,9 @@ protected:
 };
 
 // A list whose rows are switched on and off: one click anywhere in a row's toggle area, or Space
-// on the current row, asks for one toggle of that row. It is exactly as tall as its rows, up to
-// its maximum height, and scrolls beyond that.
+// on the current row, asks for one toggle of that row. A click on a row's action button asks for
+// that row's action instead. A right click, the menu key or Shift+F10 asks for a row's menu. It is
+// exactly as tall as its rows, up to its maximum height, and scrolls beyond that.
 class ToggleListView : public QListView {
     Q_OBJECT
 public:
@@ -61,17 +65,25 @@ public:
 signals:
     // The user asked to include or exclude the row.
     void toggleRequested(int row);
+    // The user clicked the row's action button.
+    void actionRequested(int row);
+    // The user asked for the row's menu, to be shown at globalPos.
+    void menuRequested(int row, const QPoint& globalPos);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool inToggleArea(const QModelIndex& index, const QPoint& pos) const;
+    bool inActionArea(const QModelIndex& index, const QPoint& pos) const;
+    // Asks for the current row's menu, below the row's start.
+    bool requestMenuForCurrent();
     bool hasToggleArea(const QModelIndex& index) const;
     int contentHeight(int limit) const;
 

@@ -2,6 +2,7 @@
 
 #include "support/testtree.h"
 #include "ui/components/folderpickerrow.h"
+#include "ui/components/resultbanner.h"
 #include "ui/contentview.h"
 #include "ui/pages/duplicatesview.h"
 #include "ui/pages/planreviewpanel.h"
@@ -34,6 +35,7 @@ struct Controls {
     std::function<bool()> scanned;
     std::function<bool()> isScanning;
     std::function<void(PathChooser)> setFolderChooser;
+    ResultBanner* banner = nullptr; // the result of a confirmed batch, with Undo
 };
 
 inline Controls controls(QWidget* widget)
@@ -57,6 +59,12 @@ inline Controls controls(QWidget* widget)
             page->cancelButton(), model, [model] { return model->scanned(); }, [model] { return model->isScanning(); },
             [page](PathChooser chooser) { page->setFolderChooser(std::move(chooser)); } };
     }
+    if (auto* page = qobject_cast<RenameView*>(widget))
+        c.banner = page->review()->banner();
+    else if (auto* page = qobject_cast<RestructureView*>(widget))
+        c.banner = page->review()->banner();
+    else if (auto* page = qobject_cast<DuplicatesView*>(widget))
+        c.banner = page->banner();
     return c;
 }
 

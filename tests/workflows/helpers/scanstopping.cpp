@@ -1,7 +1,6 @@
 #include "scanstopping.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMetaProperty>
 #include <QThreadPool>
 
@@ -19,12 +18,6 @@ QVariantMap comparableFields(const QObject& model)
             fields.insert(QString::fromLatin1(property.name()), value);
     }
     return fields;
-}
-
-bool writeSparse(const QString& path, qint64 size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 
 void settle()

@@ -18,9 +18,6 @@ enum class Stage {
 // The model's fields whose values compare, by name.
 QVariantMap comparableFields(const QObject& model);
 
-// Writes a large file of zeros that takes no room on disk (a sparse file); true on success.
-bool writeSparse(const QString& path, qint64 size);
-
 // Starts a scan of the model's folder and stops it at the stage; true when the stage was reached
 // while the scan ran.
 template <typename Model> bool scanAndStopAt(Model& model, Stage stage)
