@@ -6,12 +6,41 @@
 #include "cli/progressbar.h"
 #include "cli/signalwatch.h"
 #include "cli/toolcommands.h"
+#include "model/systemcalls.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// For the tests of an interrupted confirmation only: with TESSARIN_TEST_SIGINT_AFTER_MOVES=N in
+// the environment, the process sends itself SIGINT right after its Nth successful move, so that
+// the signal falls between two files at a known point.
+std::unique_ptr<FileServices::SystemCallsOverride> interruptionForTests()
+{
+    bool set = false;
+    const int after = qEnvironmentVariableIntValue("TESSARIN_TEST_SIGINT_AFTER_MOVES", &set);
+    if (!set || after <= 0)
+        return nullptr;
+    FileServices::SystemCalls calls = FileServices::systemCalls();
+    const auto moved = [after, count = std::make_shared<int>(0)](int result) {
+        if (result == 0 && ++*count == after)
+            std::raise(SIGINT);
+        return result;
+    };
+    calls.renameat2 = [moved, native = calls.renameat2](const char* from, const char* to, unsigned int flags) {
+        return moved(native(from, to, flags));
+    };
+    calls.rename = [moved, native = calls.rename](const char* from, const char* to) { return moved(native(from, to)); };
+    return std::make_unique<FileServices::SystemCallsOverride>(std::move(calls));
+}
+
+} // namespace
 
 int runCommandLine(const QStringList& arguments)
 {
@@ -35,6 +64,7 @@ int runCommandLine(const QStringList& arguments)
     }
 
     SignalWatch signalWatch;
+    const auto interruption = interruptionForTests();
     ProgressBar progress(stderr, ProgressBar::isTerminal(stderr));
     CliSession session { out, err, progress, signalWatch, command.json };
     if (command.kind == CliCommand::Kind::undo || command.kind == CliCommand::Kind::history)

@@ -1,10 +1,7 @@
 #include "cli/progressbar.h"
 
-#include <QRegularExpression>
-#include <optional>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -12,16 +9,6 @@ namespace {
 
 constexpr qint64 redrawIntervalMs = 50;
 constexpr int barWidth = 24;
-
-// The counts that a progress text carries as "{index} of {total}".
-std::optional<std::pair<int, int>> countsIn(const QString& text)
-{
-    static const QRegularExpression counts(u"(\\d+) of (\\d+)"_s);
-    const QRegularExpressionMatch match = counts.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return std::pair { match.captured(1).toInt(), match.captured(2).toInt() };
-}
 
 int terminalWidth(FILE* stream)
 {
@@ -37,6 +24,8 @@ ProgressBar::ProgressBar(FILE* stream, bool enabled)
     : m_stream(stream)
     , m_enabled(enabled)
 {
+    m_redraw.setSingleShot(true);
+    QObject::connect(&m_redraw, &QTimer::timeout, [this] { draw(); });
 }
 
 ProgressBar::~ProgressBar()
@@ -49,16 +38,16 @@ bool ProgressBar::isTerminal(FILE* stream)
     return ::isatty(::fileno(stream)) == 1;
 }
 
-QString ProgressBar::line(const QString& text, double seconds, int width)
+QString ProgressBar::line(const QString& text, int value, int total, double seconds, int width)
 {
     QString result;
-    if (const auto counts = countsIn(text)) {
-        const auto [index, total] = *counts;
-        const int filled = total > 0 ? int(qint64(barWidth) * qBound(0, index, total) / total) : 0;
+    if (total > 0) {
+        const int shown = qBound(0, value, total);
+        const int filled = int(qint64(barWidth) * shown / total);
         result = u"["_s + QString(filled, u'#') + QString(barWidth - filled, u'-') + u"] "_s;
-        result += u"%1/%2"_s.arg(index).arg(total);
+        result += u"%1/%2"_s.arg(shown).arg(total);
         if (seconds > 0.2)
-            result += u"  %1 files/s"_s.arg(QString::number(index / seconds, 'f', 1));
+            result += u"  %1 files/s"_s.arg(QString::number(shown / seconds, 'f', 1));
         result += u"  "_s;
     }
     result += text;
@@ -67,29 +56,43 @@ QString ProgressBar::line(const QString& text, double seconds, int width)
     return result;
 }
 
-void ProgressBar::show(const QString& text)
+void ProgressBar::show(const QString& text, int value, int total)
 {
     if (!m_enabled)
         return;
-    const auto counts = countsIn(text);
-    // A new count, or a count that starts again, restarts the rate.
-    if (counts && (counts->second != m_lastTotal || counts->first < m_lastIndex || !m_sinceCountStart.isValid()))
+    // A new total, or a count that starts again, restarts the rate.
+    if (total > 0 && (total != m_total || value < m_value || !m_sinceCountStart.isValid()))
         m_sinceCountStart.start();
-    const bool last = counts && counts->first == counts->second;
-    m_lastTotal = counts ? counts->second : -1;
-    m_lastIndex = counts ? counts->first : 0;
-    if (m_drawn && !last && m_sinceDraw.isValid() && m_sinceDraw.elapsed() < redrawIntervalMs)
+    m_text = text;
+    m_value = value;
+    m_total = total;
+    const bool last = total > 0 && value == total;
+    const qint64 since = m_sinceDraw.isValid() ? m_sinceDraw.elapsed() : redrawIntervalMs;
+    if (!m_drawn || last || since >= redrawIntervalMs)
+        draw();
+    else if (!m_redraw.isActive())
+        m_redraw.start(int(redrawIntervalMs - since));
+}
+
+void ProgressBar::draw()
+{
+    m_redraw.stop();
+    const double seconds = m_total > 0 ? double(m_sinceCountStart.elapsed()) / 1000.0 : 0.0;
+    const QString drawn = line(m_text, m_value, m_total, seconds, terminalWidth(m_stream));
+    // The text and the numbers change together, one notification each: each line is drawn once.
+    if (m_drawn && drawn == m_lastLine)
         return;
-    const double seconds = counts ? double(m_sinceCountStart.elapsed()) / 1000.0 : 0.0;
-    const QByteArray bytes = line(text, seconds, terminalWidth(m_stream)).toUtf8();
+    const QByteArray bytes = drawn.toUtf8();
     std::fprintf(m_stream, "\r\033[K%s", bytes.constData());
     std::fflush(m_stream);
     m_drawn = true;
+    m_lastLine = drawn;
     m_sinceDraw.start();
 }
 
 void ProgressBar::clear()
 {
+    m_redraw.stop();
     if (!m_drawn)
         return;
     std::fputs("\r\033[K", m_stream);

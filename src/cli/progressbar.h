@@ -2,10 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <cstdio>
 
-// A one-line progress bar on a terminal: the scan's progress text, and when the text carries
-// "{index} of {total}", a bar with the counts and the rate. Redrawn in place at most every 50 ms.
+// A one-line progress bar on a terminal: the scan's progress text, and while the number of files
+// is known, a bar with the running count, the total and the rate. Redrawn in place at most every
+// 50 ms, and always with the latest progress.
 class ProgressBar {
 public:
     // A bar that draws on stream; a disabled bar draws nothing.
@@ -17,21 +19,27 @@ public:
     // Whether the stream is a terminal, where a bar belongs.
     static bool isTerminal(FILE* stream);
 
-    // Shows a new progress text.
-    void show(const QString& text);
+    // Shows the progress: its text, and the running number of the file out of total; a total of
+    // 0 means that it is not known yet, and only the text is shown.
+    void show(const QString& text, int value, int total);
     // Removes the bar, leaving the line empty for what follows.
     void clear();
 
-    // The line drawn for a text, given the seconds since its counting began; width is the
+    // The line drawn for the progress, given the seconds since its counting began; width is the
     // terminal's width in characters.
-    static QString line(const QString& text, double seconds, int width);
+    static QString line(const QString& text, int value, int total, double seconds, int width);
 
 private:
+    void draw();
+
     FILE* m_stream;
     bool m_enabled;
     bool m_drawn = false;
     QElapsedTimer m_sinceDraw;
     QElapsedTimer m_sinceCountStart;
-    int m_lastTotal = -1;
-    int m_lastIndex = 0;
+    QTimer m_redraw; // draws what came in too soon after the last drawing
+    QString m_text;
+    int m_value = 0;
+    int m_total = 0;
+    QString m_lastLine;
 };

@@ -10,11 +10,12 @@ namespace {
 
 int s_pipe[2] = { -1, -1 };
 std::atomic<int> s_caught { 0 };
-std::atomic<std::atomic<bool>*> s_flag { nullptr };
+std::atomic<const StopToken*> s_stop { nullptr };
 struct sigaction s_previous[2];
 constexpr int watched[2] = { SIGINT, SIGTERM };
 
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free
+        && std::atomic<const StopToken*>::is_always_lock_free,
     "the signal handler may only touch lock-free atomics");
 
 // Runs in the signal handler: only async-signal-safe calls.
@@ -22,8 +23,9 @@ void onSignal(int signalNumber)
 {
     const int savedErrno = errno;
     s_caught.store(signalNumber);
-    if (std::atomic<bool>* flag = s_flag.load())
-        flag->store(true);
+    // Raising the token stores to its shared flag; its reference count is not touched.
+    if (const StopToken* stop = s_stop.load())
+        stop->requestStop();
     const char byte = char(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(s_pipe[1], &byte, 1);
     errno = savedErrno;
@@ -43,6 +45,7 @@ SignalWatch::SignalWatch(QObject* parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
+    s_stop.store(&m_stop);
     for (int i = 0; i < 2; ++i)
         ::sigaction(watched[i], &action, &s_previous[i]);
 }
@@ -53,7 +56,7 @@ SignalWatch::~SignalWatch()
         return;
     for (int i = 0; i < 2; ++i)
         ::sigaction(watched[i], &s_previous[i], nullptr);
-    s_flag.store(nullptr);
+    s_stop.store(nullptr);
     delete m_notifier;
     ::close(s_pipe[0]);
     ::close(s_pipe[1]);
@@ -63,13 +66,6 @@ SignalWatch::~SignalWatch()
 bool SignalWatch::caught() const
 {
     return s_caught.load() != 0;
-}
-
-void SignalWatch::setFlag(std::atomic<bool>* flag)
-{
-    s_flag.store(flag);
-    if (flag && caught())
-        flag->store(true);
 }
 
 void SignalWatch::drain()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/stoptoken.h"
+
 #include <QObject>
-#include <atomic>
 
 class QSocketNotifier;
 
@@ -18,9 +19,9 @@ public:
 
     // Whether one of the signals has arrived.
     bool caught() const;
-    // Makes the handler itself set the flag when a signal arrives, for work that keeps the main
-    // thread busy and looks at the flag between steps; null to stop.
-    void setFlag(std::atomic<bool>* flag);
+    // A token that the handler itself raises when a signal arrives, for work that keeps the main
+    // thread busy and looks at the token between steps; raised already when one has arrived.
+    StopToken stopToken() const { return m_stop; }
 
 signals:
     // A signal arrived (emitted once per signal, on the main thread).
@@ -30,4 +31,5 @@ private:
     void drain();
 
     QSocketNotifier* m_notifier = nullptr;
+    const StopToken m_stop = StopToken::create(); // the handler reads it; never reassigned
 };

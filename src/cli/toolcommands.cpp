@@ -17,8 +17,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -55,33 +53,38 @@ std::optional<QString> folderProblem(const QString& folder)
 }
 
 // Runs the model's event loop until its scan has stored its results or a signal arrived; true
-// when the results are there.
+// when the results are there. A scan that a signal interrupts is stopped: it has changed nothing.
 template <typename Model> bool waitForScan(Model& model, CliSession& session)
 {
     QEventLoop loop;
-    const auto shown = QObject::connect(
-        &model, &Model::progressTextChanged, &loop, [&] { session.progress.show(model.progressText()); });
+    const auto show
+        = [&] { session.progress.show(model.progressText(), model.progressValue(), model.progressTotal()); };
+    const QList<QMetaObject::Connection> shown { QObject::connect(&model, &Model::progressTextChanged, &loop, show),
+        QObject::connect(&model, &Model::progressValueChanged, &loop, show),
+        QObject::connect(&model, &Model::progressTotalChanged, &loop, show) };
     QObject::connect(&model, &Model::scannedChanged, &loop, [&] {
         if (model.scanned())
             loop.quit();
     });
     QObject::connect(&session.signalWatch, &SignalWatch::interrupted, &loop, &QEventLoop::quit);
-    session.progress.show(model.progressText());
+    show();
     if (!model.scanned() && !session.signalWatch.caught())
         loop.exec();
-    QObject::disconnect(shown);
+    for (const QMetaObject::Connection& connection : shown)
+        QObject::disconnect(connection);
     session.progress.clear();
-    return model.scanned() && !session.signalWatch.caught();
+    if (model.scanned() && !session.signalWatch.caught())
+        return true;
+    model.stop();
+    return false;
 }
 
-// Ends the process at once: a scan has changed nothing on disk and holds nothing that needs
-// closing, and its worker would otherwise be waited for until its current file is done.
-[[noreturn]] void endInterruptedScan(CliSession& session)
+// The end of a command interrupted before it changed anything.
+int interruptedUnchanged(CliSession& session)
 {
     session.out.flush();
     session.err << u"tessarin-cli: interrupted; nothing was changed"_s << Qt::endl;
-    std::fflush(nullptr);
-    std::_Exit(ExitStatus::interrupted);
+    return ExitStatus::interrupted;
 }
 
 void printJson(CliSession& session, const QJsonObject& document)
@@ -132,7 +135,7 @@ int runPlans(Model& model, const PlanWording& wording, bool apply, QJsonObject o
     const QString root = model.folder();
     model.scan();
     if (!waitForScan(model, session))
-        endInterruptedScan(session);
+        return interruptedUnchanged(session);
 
     const auto plans = model.plans();
     QList<ChangeReport> changes;
@@ -150,17 +153,26 @@ int runPlans(Model& model, const PlanWording& wording, bool apply, QJsonObject o
     }
 
     const bool confirm = apply && !plans.isEmpty();
+    if (confirm && session.signalWatch.caught())
+        return interruptedUnchanged(session);
     QStringList failures;
     if (confirm) {
-        model.applySelected();
-        QHash<QUuid, QString> failed;
+        // A signal lets the file being changed finish, then ends the batch.
+        model.applySelectedUntil(session.signalWatch.stopToken());
+        // After the confirmation the model holds the plans not carried out: failed, or not reached.
+        QHash<QUuid, PlanStatus> notDone;
         for (const auto& plan : model.plans())
-            failed.insert(plan.id, plan.status.failure);
+            notDone.insert(plan.id, plan.status);
         for (qsizetype i = 0; i < changes.size(); ++i) {
-            const auto reason = failed.constFind(plans.at(i).id);
-            changes[i].status = reason == failed.cend() ? ChangeReport::Status::done : ChangeReport::Status::failed;
-            if (reason != failed.cend())
-                changes[i].reason = *reason;
+            const auto status = notDone.constFind(plans.at(i).id);
+            if (status == notDone.cend()) {
+                changes[i].status = ChangeReport::Status::done;
+            } else if (status->isFailed()) {
+                changes[i].status = ChangeReport::Status::failed;
+                changes[i].reason = status->failure;
+            } else {
+                changes[i].status = ChangeReport::Status::notDone;
+            }
         }
         failures = model.failures();
     }
@@ -242,8 +254,8 @@ int runRestructure(const CliCommand& command, CliSession& session)
 }
 
 // The outcome of each trashed copy: a copy still at its place did not go, and takes the next
-// failure line that names it.
-void markTrashOutcomes(QList<ChangeReport>& copies, const QStringList& failures)
+// failure line that names it; after an interruption, one that no line names was not reached.
+void markTrashOutcomes(QList<ChangeReport>& copies, const QStringList& failures, bool interrupted)
 {
     qsizetype next = 0;
     for (ChangeReport& copy : copies) {
@@ -251,10 +263,11 @@ void markTrashOutcomes(QList<ChangeReport>& copies, const QStringList& failures)
             copy.status = ChangeReport::Status::done;
             continue;
         }
-        copy.status = ChangeReport::Status::failed;
+        copy.status = interrupted ? ChangeReport::Status::notDone : ChangeReport::Status::failed;
         const QString prefix = failureLine(copy.from, {});
         for (qsizetype i = next; i < failures.size(); ++i) {
             if (failures.at(i).startsWith(prefix)) {
+                copy.status = ChangeReport::Status::failed;
                 copy.reason = failures.at(i).mid(prefix.size());
                 next = i + 1;
                 break;
@@ -300,7 +313,7 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     model.setFolder(root);
     model.scan();
     if (!waitForScan(model, session))
-        endInterruptedScan(session);
+        return interruptedUnchanged(session);
 
     if (options.contains(u"keepIn"_s))
         keepCopiesIn(model, options.value(u"keepIn"_s).toString());
@@ -334,12 +347,15 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     QJsonObject document { { u"command"_s, u"duplicates"_s }, { u"folder"_s, root }, { u"options"_s, options },
         { u"duplicates"_s, model.totalDuplicates() }, { u"reclaimableBytes"_s, model.selectedBytes() } };
     const bool confirm = command.apply && !groups.isEmpty();
+    if (confirm && session.signalWatch.caught())
+        return interruptedUnchanged(session);
     if (confirm) {
-        model.trashSelected();
+        // A signal lets the copy being moved finish, then ends the batch.
+        model.trashSelectedUntil(session.signalWatch.stopToken());
         QList<ChangeReport> all;
         for (const auto& ofGroup : std::as_const(copies))
             all += ofGroup;
-        markTrashOutcomes(all, model.failures());
+        markTrashOutcomes(all, model.failures(), session.signalWatch.caught());
         qsizetype i = 0;
         for (auto& ofGroup : copies) {
             for (ChangeReport& copy : ofGroup)

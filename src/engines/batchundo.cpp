@@ -77,7 +77,8 @@ void restoreTrashed(const BatchJournal::Batch& batch, Result& result)
         if (change.kind != Change::Kind::trash || (outcome && !outcome->done))
             continue;
         if (!outcome && stillInPlace(change)) {
-            result.failures.append(failureLine(change.from, reason(Reasons::notDone)));
+            if (!batch.finished)
+                result.failures.append(failureLine(change.from, reason(Reasons::notDone)));
             continue;
         }
         indexes.append(i);
@@ -155,6 +156,8 @@ Result undo(const QString& id, const QString& journalFolder)
         const Change& change = batch.changes.at(i);
         const std::optional<Outcome>& outcome = batch.outcomes.at(i);
         if (change.kind != Change::Kind::move || (outcome && !outcome->done))
+            continue;
+        if (!outcome && batch.finished && stillInPlace(change))
             continue;
         if (const std::optional<QString> failure = moveBack(change, outcome))
             result.failures.append(*failure);

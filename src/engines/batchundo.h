@@ -37,7 +37,9 @@ struct Result {
 // Reverses the batch: moved files go back to their old paths without replacing anything, empty
 // folders the clean-up removed are made again, folders the batch created are removed when empty
 // again, and trashed files come back from the Trash. A file that changed, vanished or whose old
-// place is taken stays where it is and gets a failure line. The batch is then marked undone.
+// place is taken stays where it is and gets a failure line. A change that a batch stopped before
+// it reached is left out: the batch recorded its end but no outcome for it, and the file is still
+// as it was. The batch is then marked undone.
 Result undo(const QString& id, const QString& journalFolder = BatchJournal::folder());
 
 // The failure reasons of undo.

@@ -86,10 +86,10 @@ QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
     return changes;
 }
 
-ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal)
+ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal, const StopToken& stop)
 {
     ApplyResult result;
-    for (qsizetype i = 0; i < plans.size(); ++i) {
+    for (qsizetype i = 0; i < plans.size() && !stop.stopRequested(); ++i) {
         Plan& plan = plans[i];
         const FileServices::Outcome outcome = FileServices::unchangedSince(plan.url, plan.identity)
             ? FileServices::moveItem(plan.url, destination(plan))

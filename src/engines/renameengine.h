@@ -69,8 +69,10 @@ QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans);
 
 // Carries out the plans in order, setting each status; a failure never stops the others. A file
 // that no longer matches its scan identity is left alone and its plan fails. With a journal begun
-// on journalChanges(plans), each outcome is recorded there as it comes.
-ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal = nullptr);
+// on journalChanges(plans), each outcome is recorded there as it comes. Once stop is raised, no
+// further plan is started: the file being renamed is finished, and the plans not reached stay
+// pending.
+ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal = nullptr, const StopToken& stop = {});
 
 } // namespace RenameEngine
 

@@ -106,10 +106,10 @@ QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
     return changes;
 }
 
-ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal)
+ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal, const StopToken& stop)
 {
     ApplyResult result;
-    for (qsizetype i = 0; i < plans.size(); ++i) {
+    for (qsizetype i = 0; i < plans.size() && !stop.stopRequested(); ++i) {
         Plan& plan = plans[i];
         QString refusal;
         QStringList createdFolders;
@@ -141,6 +141,9 @@ ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer*
         if (journal)
             journal->recordOutcome(int(i), { moved.ok(), moved.error });
     }
+    // A stopped batch leaves the rest of the tree as it was, emptied folders included.
+    if (stop.stopRequested())
+        return result;
     QStringList removed;
     result.removedCount = removeEmptyFolders(root, journal ? &removed : nullptr);
     for (const QString& folder : std::as_const(removed))

@@ -70,8 +70,10 @@ QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans);
 // A file that no longer matches its scan identity stays, and a target folder path that passes
 // through a symbolic link below root is never used: those plans fail. With a journal begun on
 // journalChanges(plans), each outcome, each folder created and each folder removed is recorded
-// there as it comes.
-ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal = nullptr);
+// there as it comes. Once stop is raised, no further plan is started: the file being moved is
+// finished, the plans not reached stay pending, and no empty folder is removed.
+ApplyResult apply(
+    QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal = nullptr, const StopToken& stop = {});
 
 // The number of folders under root removed because they held nothing but ".DS_Store" files;
 // each one removed is appended to removed, deepest first. Hidden folders are never entered nor

@@ -14,7 +14,10 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <concepts>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -61,11 +64,25 @@ QString pathFrom(const QJsonValue& value)
     return decoded(QByteArray::fromBase64(text.mid(1).toLatin1()));
 }
 
-// An identity as one text, since its numbers do not all fit a JSON number exactly.
-QByteArray identityText(const FileIdentity& identity)
+void appendNumber(QByteArray& out, std::integral auto number)
 {
-    return QByteArray::number(identity.device) + ':' + QByteArray::number(identity.inode) + ':'
-        + QByteArray::number(identity.size) + ':' + QByteArray::number(identity.modifiedNs);
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    out.append(digits, end - digits);
+}
+
+// An identity as one JSON text, since its numbers do not all fit a JSON number exactly.
+void appendIdentity(QByteArray& out, const FileIdentity& identity)
+{
+    out += '"';
+    appendNumber(out, identity.device);
+    out += ':';
+    appendNumber(out, identity.inode);
+    out += ':';
+    appendNumber(out, identity.size);
+    out += ':';
+    appendNumber(out, identity.modifiedNs);
+    out += '"';
 }
 
 FileIdentity identityFrom(const QJsonValue& value)
@@ -97,24 +114,54 @@ QByteArray line(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-// UTF-8 bytes as a JSON string. Written by hand: the plan of a large batch has one line per file.
+// UTF-8 bytes as a JSON string. Written by hand: the plan of a large batch has one line per file,
+// and the runs between the characters that need escaping are copied whole.
 void appendString(QByteArray& out, const QByteArray& utf8)
 {
+    static const char hex[] = "0123456789abcdef";
+    const char* bytes = utf8.constData();
+    const qsizetype size = utf8.size();
     out += '"';
-    for (const char c : utf8) {
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (c != '"' && c != '\\' && uchar(c) >= 0x20)
+            continue;
+        out.append(bytes + run, i - run);
+        run = i + 1;
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (uchar(c) < 0x20) {
-            static const char hex[] = "0123456789abcdef";
+        } else {
             out += "\\u00";
             out += hex[uchar(c) >> 4];
             out += hex[uchar(c) & 15];
-        } else {
-            out += c;
         }
     }
+    out.append(bytes + run, size - run);
     out += '"';
+}
+
+// A path as a JSON string, as pathBytes gives it. A path of printable ASCII that needs no escape,
+// by far the most common, is copied in directly.
+void appendPath(QByteArray& out, const QString& path)
+{
+    const qsizetype at = out.size();
+    const qsizetype size = path.size();
+    const QChar* units = path.constData();
+    out.resize(at + size + 2);
+    char* bytes = out.data() + at;
+    *bytes++ = '"';
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i].unicode();
+        if (unit < 0x20 || unit >= 0x80 || unit == u'"' || unit == u'\\' || (i == 0 && unit == u'~')) {
+            out.truncate(at);
+            appendString(out, pathBytes(path));
+            return;
+        }
+        *bytes++ = char(unit);
+    }
+    *bytes = '"';
 }
 
 void appendChangeLine(QByteArray& out, int index, const Change& change)
@@ -122,13 +169,13 @@ void appendChangeLine(QByteArray& out, int index, const Change& change)
     out += "{\"change\":";
     out += QByteArray::number(index);
     out += change.kind == Change::Kind::trash ? ",\"kind\":\"trash\",\"from\":" : ",\"kind\":\"move\",\"from\":";
-    appendString(out, pathBytes(change.from));
+    appendPath(out, change.from);
     if (change.kind == Change::Kind::move) {
         out += ",\"to\":";
-        appendString(out, pathBytes(change.to));
+        appendPath(out, change.to);
     }
     out += ",\"identity\":";
-    appendString(out, identityText(change.identity));
+    appendIdentity(out, change.identity);
     out += "}\n";
 }
 
@@ -323,18 +370,24 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
 
 void Writer::recordOutcome(int index, const Outcome& outcome)
 {
-    QByteArray record = outcome.done ? "{\"done\":" : "{\"failed\":";
-    record += QByteArray::number(index);
+    if (m_fd < 0)
+        return;
+    // Straight into the pending records: a large batch records one outcome per file.
+    m_pending += outcome.done ? "{\"done\":" : "{\"failed\":";
+    appendNumber(m_pending, index);
     if (!outcome.done) {
-        record += ",\"error\":";
-        appendString(record, outcome.error.toUtf8());
+        m_pending += ",\"error\":";
+        appendString(m_pending, outcome.error.toUtf8());
     }
     if (outcome.done && outcome.trashedBeforeMs != 0) {
-        record += ",\"trashed\":[\"" + QByteArray::number(outcome.trashedAfterMs) + "\",\""
-            + QByteArray::number(outcome.trashedBeforeMs) + "\"]";
+        m_pending += ",\"trashed\":[\"";
+        appendNumber(m_pending, outcome.trashedAfterMs);
+        m_pending += "\",\"";
+        appendNumber(m_pending, outcome.trashedBeforeMs);
+        m_pending += "\"]";
     }
-    record += "}\n";
-    append(record);
+    m_pending += "}\n";
+    pendingGrew();
 }
 
 void Writer::recordCreatedFolder(const QString& path)
@@ -361,10 +414,15 @@ void Writer::append(const QByteArray& bytes)
 {
     if (m_fd < 0)
         return;
+    m_pending += bytes;
+    pendingGrew();
+}
+
+void Writer::pendingGrew()
+{
     // Records are written out in small groups and flushed to disk once a second. Undo looks at the
     // disk for every planned change, so records lost in a crash cost no reversal; they only take
     // away a failure's text and a trashed file's deletion time.
-    m_pending += bytes;
     const qint64 now = m_clock.elapsed();
     if (m_pending.size() >= pendingBytes || now - m_lastWriteMs >= writeIntervalMs)
         writePending();
@@ -375,7 +433,7 @@ void Writer::append(const QByteArray& bytes)
 void Writer::writePending()
 {
     (void)writeAll(m_fd, m_pending.constData(), m_pending.size());
-    m_pending.clear();
+    m_pending.resize(0); // keeps its room for the next records
     m_lastWriteMs = m_clock.elapsed();
 }
 

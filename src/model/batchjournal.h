@@ -101,6 +101,8 @@ public:
 
 private:
     void append(const QByteArray& line);
+    // Writes out or flushes the pending records when they are due.
+    void pendingGrew();
     void writePending();
     void flush();
 

@@ -98,10 +98,19 @@ QString errorText(int error)
 
 QByteArray encoded(const QString& path)
 {
-    QByteArray out;
-    out.reserve(path.size() + 8);
     const qsizetype size = path.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    const QChar* units = path.constData();
+    // Most paths are ASCII throughout, and their bytes are their code units: written in one go.
+    QByteArray out(size, Qt::Uninitialized);
+    char* bytes = out.data();
+    qsizetype i = 0;
+    for (; i < size && units[i].unicode() < 0x80; ++i)
+        bytes[i] = char(units[i].unicode());
+    if (i == size)
+        return out;
+    out.truncate(i);
+    out.reserve(size + 8);
+    for (; i < size; ++i) {
         const char16_t unit = path.at(i).unicode();
         if (unit < 0x80) {
             out.append(char(unit));

@@ -241,6 +241,11 @@ void DuplicatesViewModel::keepCopy(const QString& path)
 
 void DuplicatesViewModel::trashSelected()
 {
+    trashSelectedUntil({});
+}
+
+void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
+{
     QList<std::pair<const DuplicateFinder::Group*, qsizetype>> targets;
     for (const DuplicateFinder::Group& group : std::as_const(m_groups)) {
         for (qsizetype i = 0; i < group.duplicates.size(); ++i) {
@@ -265,7 +270,7 @@ void DuplicatesViewModel::trashSelected()
     // takes its last copy with it.
     int moved = 0;
     QStringList failures;
-    for (int i = 0; i < targets.size(); ++i) {
+    for (int i = 0; i < targets.size() && !stop.stopRequested(); ++i) {
         const auto& [group, copy] = targets.at(i);
         const QString& path = group->duplicates.at(copy);
         if (const QString reason = reasonToKeep(*group, copy); !reason.isEmpty()) {

@@ -80,6 +80,9 @@ public:
     Q_INVOKABLE void keepCopy(const QString& path);
     // Moves the included copies to the Trash and words the result; does nothing when none is included.
     Q_INVOKABLE void trashSelected();
+    // The same, ending early once stop is raised: the copy being moved is finished, the journal is
+    // completed, and the copies not reached stay where they are.
+    void trashSelectedUntil(const StopToken& stop);
 
     // Whether the last confirmed batch can be taken back.
     bool canUndo() const { return !m_lastBatch.isEmpty(); }

@@ -35,12 +35,13 @@ template <typename Plan> QList<Plan> chosen(const QList<Plan>& plans, const QSet
     return result;
 }
 
-// The plans that failed, in their order.
-template <typename Plan> QList<Plan> failedOnly(const QList<Plan>& plans)
+// The plans that were not carried out, in their order: those that failed, and those that a
+// stopped batch did not reach.
+template <typename Plan> QList<Plan> notDone(const QList<Plan>& plans)
 {
     QList<Plan> result;
     for (const Plan& plan : plans) {
-        if (plan.status.isFailed())
+        if (plan.status.kind != Plan::Status::Kind::done)
             result.append(plan);
     }
     return result;

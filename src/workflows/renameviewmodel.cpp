@@ -73,6 +73,11 @@ void RenameViewModel::selectAll()
 
 void RenameViewModel::applySelected()
 {
+    applySelectedUntil({});
+}
+
+void RenameViewModel::applySelectedUntil(const StopToken& stop)
+{
     QList<RenameEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
         return;
@@ -84,10 +89,10 @@ void RenameViewModel::applySelected()
     // cannot be undone.
     BatchJournal::Writer journal
         = BatchJournal::Writer::begin(u"rename"_s, folder(), RenameEngine::journalChanges(chosen));
-    const RenameEngine::ApplyResult result = RenameEngine::apply(chosen, journal.isValid() ? &journal : nullptr);
+    const RenameEngine::ApplyResult result = RenameEngine::apply(chosen, journal.isValid() ? &journal : nullptr, stop);
     journal.finish();
     setLastBatch(journal.isValid() && result.renamed > 0 ? journal.id() : QString());
-    setPlans(PlanSelection::failedOnly(chosen));
+    setPlans(PlanSelection::notDone(chosen));
     setResultStyle(result.failed > 0 ? ResultStyle::warning : ResultStyle::success);
     setResultMessage(resultMessageFor(result.renamed, result.failed));
     setScanned(false);

@@ -21,7 +21,7 @@ public:
     // The form of the new names.
     NameFormat format() const { return m_format; }
     void setFormat(NameFormat format);
-    // The preview before a confirmation; the failed plans after it.
+    // The preview before a confirmation; the plans not carried out after it.
     QList<RenameEngine::Plan> plans() const { return m_plans; }
     void setPlans(const QList<RenameEngine::Plan>& plans);
 
@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void selectAll();
     // Renames the included files and sets the result banner.
     Q_INVOKABLE void applySelected();
+    // The same, ending early once stop is raised: the file being renamed is finished, the journal
+    // is completed, and plans keeps the failed plans and those not reached.
+    void applySelectedUntil(const StopToken& stop);
 
     // The result banner's text for a confirmation.
     static QString resultMessageFor(int renamed, int failed);

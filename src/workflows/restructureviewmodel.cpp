@@ -63,6 +63,11 @@ void RestructureViewModel::scan()
 
 void RestructureViewModel::applySelected()
 {
+    applySelectedUntil({});
+}
+
+void RestructureViewModel::applySelectedUntil(const StopToken& stop)
+{
     if (folder().isEmpty() || scannedFolder().isEmpty())
         return;
     QList<RestructureEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
@@ -77,11 +82,11 @@ void RestructureViewModel::applySelected()
     BatchJournal::Writer journal = BatchJournal::Writer::begin(
         QStringLiteral("restructure"), scannedFolder(), RestructureEngine::journalChanges(chosen));
     const RestructureEngine::ApplyResult counts
-        = RestructureEngine::apply(chosen, scannedFolder(), journal.isValid() ? &journal : nullptr);
+        = RestructureEngine::apply(chosen, scannedFolder(), journal.isValid() ? &journal : nullptr, stop);
     journal.finish();
     setLastBatch(journal.isValid() && counts.movedCount + counts.removedCount > 0 ? journal.id() : QString());
 
-    setPlans(PlanSelection::failedOnly(chosen));
+    setPlans(PlanSelection::notDone(chosen));
     setResultMessage(resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount));
     setResultStyle(counts.failedCount > 0 ? ResultStyle::warning : ResultStyle::success);
     setScanned(false);

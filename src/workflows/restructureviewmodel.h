@@ -22,7 +22,7 @@ public:
     // The folder layout to build.
     FolderStructure structure() const { return m_structure; }
     void setStructure(FolderStructure structure);
-    // The preview before a confirmation; the failed plans after it.
+    // The preview before a confirmation; the plans not carried out after it.
     QList<RestructureEngine::Plan> plans() const { return m_plans; }
     void setPlans(const QList<RestructureEngine::Plan>& plans);
 
@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE void scan();
     // Moves the included files, removes the folders left empty and words the result.
     Q_INVOKABLE void applySelected();
+    // The same, ending early once stop is raised: the file being moved is finished, the journal is
+    // completed, no folder is removed, and plans keeps the failed plans and those not reached.
+    void applySelectedUntil(const StopToken& stop);
     // Includes the plan when it is excluded, excludes it otherwise.
     Q_INVOKABLE void toggle(const QUuid& id);
     // Includes every plan.

@@ -1,8 +1,12 @@
 #include "helpers/clirun.h"
+#include "model/batchjournal.h"
 #include "support/testtree.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,7 +21,41 @@ private slots:
     void signalDuringHashing_data();
     void signalDuringHashing();
     void signalDuringApply();
+    void signalAfterFirstMove_data();
+    void signalAfterFirstMove();
 };
+
+namespace {
+
+// Checks the journal of the batch against the disk: it is complete, and exactly the changes it
+// records as done were made.
+void checkJournal(const QString& id, int planned)
+{
+    const std::optional<BatchJournal::Batch> batch = BatchJournal::read(BatchJournal::pathOf(id));
+    QVERIFY(batch);
+    QVERIFY(batch->finished);
+    QCOMPARE(batch->changes.size(), planned);
+    for (qsizetype i = 0; i < batch->changes.size(); ++i) {
+        const BatchJournal::Change& change = batch->changes.at(i);
+        const bool done = batch->outcomes.at(i) && batch->outcomes.at(i)->done;
+        QVERIFY2(!batch->outcomes.at(i) || done, qPrintable(change.from));
+        QCOMPARE(QFile::exists(change.to), done);
+        QCOMPARE(QFile::exists(change.from), !done);
+    }
+}
+
+// A file of the untagged fixture at each relative path that pattern gives with the numbers from
+// 0 to count - 1 for its %1.
+void writeFiles(const QString& root, const QString& pattern, int count)
+{
+    QFile fixture(TestTree::fixturePath(u"untagged.mp3"_s));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    for (int i = 0; i < count; ++i)
+        TestTree::write(root, pattern.arg(i), bytes);
+}
+
+} // namespace
 
 void TestCliSignals::signalDuringHashing_data()
 {
@@ -69,21 +107,19 @@ void TestCliSignals::signalDuringHashing()
     QCOMPARE(CliRun::trashedNames(), trashed);
 }
 
-// A signal while the changes are carried out ends the command with status 130 once the current
-// file is done: every file is at its old or its new name, never lost, and undo takes back what
-// was done.
+// A signal sent from outside once the preview is out ends the command with status 130: when it
+// comes before the first change nothing is changed; otherwise the file being renamed is finished,
+// every file is at its old or its new name, never lost, the journal holds exactly the changes
+// made, and undo takes them back.
 void TestCliSignals::signalDuringApply()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString root = dir.path();
     constexpr int count = 3000;
-    QFile fixture(TestTree::fixturePath(u"untagged.mp3"_s));
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
-    const QByteArray bytes = fixture.readAll();
-    for (int i = 0; i < count; ++i)
-        TestTree::write(root, u"Artist %1 - Song %1.mp3"_s.arg(i), bytes);
+    writeFiles(root, u"Artist %1 - Song %1.mp3"_s, count);
     const auto before = CliRun::snapshot(root);
+    const QStringList batchesBefore = BatchJournal::ids();
 
     QProcess process;
     process.setProcessEnvironment(CliRun::environment());
@@ -101,8 +137,14 @@ void TestCliSignals::signalDuringApply()
 
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 130);
-    QVERIFY(out.contains("\nRenamed "));
-    QVERIFY(process.readAllStandardError().contains("interrupted"));
+    const QByteArray err = process.readAllStandardError();
+    if (!out.contains("\nRenamed ")) {
+        QVERIFY(err.contains("interrupted; nothing was changed"));
+        QCOMPARE(BatchJournal::ids(), batchesBefore);
+        QCOMPARE(CliRun::snapshot(root), before);
+        return;
+    }
+    QVERIFY(err.contains("interrupted; the rest was left as it was"));
     const QStringList files = TestTree::relativeFiles(root);
     QCOMPARE(files.size(), count);
     for (int i = 0; i < count; ++i) {
@@ -110,8 +152,72 @@ void TestCliSignals::signalDuringApply()
         const bool renamed = files.contains(u"Song %1 - Artist %1.mp3"_s.arg(i));
         QVERIFY2(old != renamed, qPrintable(QString::number(i)));
     }
+    const QStringList batches = BatchJournal::ids();
+    QCOMPARE(batches.size(), batchesBefore.size() + 1);
+    checkJournal(batches.last(), count);
 
     const CliRun::Result undone = CliRun::run({ u"undo"_s });
+    QCOMPARE(undone.status, 0);
+    QCOMPARE(CliRun::snapshot(root), before);
+}
+
+// With TESSARIN_TEST_SIGINT_AFTER_MOVES=1 the command line sends itself SIGINT right after its
+// first successful move, so the signal always falls between the first file and the second: the
+// first change is made, no other, and the journal and the JSON result say so.
+void TestCliSignals::signalAfterFirstMove_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rename") << u"rename"_s << u"Renamed 1 file. All files stayed in their original folders."_s;
+    QTest::newRow("restructure") << u"restructure"_s << u"Moved 1 file into the new folder structure."_s;
+}
+
+void TestCliSignals::signalAfterFirstMove()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    constexpr int count = 40;
+    writeFiles(root, u"Inbox/Artist %1 - Song %1.mp3"_s, count);
+    const auto before = CliRun::snapshot(root);
+
+    QProcessEnvironment environment = CliRun::environment();
+    environment.insert(u"TESSARIN_TEST_SIGINT_AFTER_MOVES"_s, u"1"_s);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(CliRun::program(), { command, root, u"--source"_s, u"artist-song"_s, u"--apply"_s, u"--json"_s });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    QVERIFY(process.readAllStandardError().contains("interrupted; the rest was left as it was"));
+
+    const QJsonObject document = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QVERIFY(document.value(u"applied"_s).toBool());
+    const QJsonObject result = document.value(u"result"_s).toObject();
+    QCOMPARE(result.value(u"message"_s).toString(), message);
+    QCOMPARE(result.value(u"failures"_s).toArray(), QJsonArray());
+    const QJsonArray changes = document.value(u"changes"_s).toArray();
+    QCOMPARE(changes.size(), count);
+    QStringList statuses;
+    for (const QJsonValue& change : changes)
+        statuses.append(change.toObject().value(u"status"_s).toString());
+    QCOMPARE(statuses.first(), u"done"_s);
+    QCOMPARE(statuses.count(u"not done"_s), count - 1);
+    const QDir tree(root);
+    const QJsonObject first = changes.first().toObject();
+    QVERIFY(!tree.exists(first.value(u"from"_s).toString()));
+    QVERIFY(tree.exists(first.value(u"to"_s).toString()));
+
+    checkJournal(result.value(u"batch"_s).toString(), count);
+    const std::optional<BatchJournal::Batch> batch
+        = BatchJournal::read(BatchJournal::pathOf(result.value(u"batch"_s).toString()));
+    QVERIFY(batch);
+    QCOMPARE(batch->doneCount(), 1);
+
+    const CliRun::Result undone = CliRun::run({ u"undo"_s, result.value(u"batch"_s).toString() });
     QCOMPARE(undone.status, 0);
     QCOMPARE(CliRun::snapshot(root), before);
 }

@@ -30,6 +30,9 @@ void TestBatchJournal::everyRecordReadsBack()
             { 2049, 1234567, 4096, 1765000000123456789 } },
         { BatchJournal::Change::Kind::move, odd, u"/music/~tilde/b.mp3"_s, { 1, 2, 3, 4 } },
         { BatchJournal::Change::Kind::trash, u"/music/c “quoted”.mp3"_s, {}, { 5, 6, 7, 8 } },
+        // ASCII that JSON escapes: quotes, a backslash and a control character.
+        { BatchJournal::Change::Kind::move, u"/music/say \"hi\" back\\slash\ttab.mp3"_s, u"/music/\"d\".mp3"_s,
+            { 9, 10, 11, 12 } },
     };
     BatchJournal::Writer writer
         = BatchJournal::Writer::beginIn(journals.path(), u"restructure"_s, u"/music"_s, changes);
@@ -47,10 +50,11 @@ void TestBatchJournal::everyRecordReadsBack()
     QCOMPARE(batch->tool, u"restructure"_s);
     QCOMPARE(batch->folder, u"/music"_s);
     QVERIFY(qAbs(batch->time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
-    QCOMPARE(batch->plannedCount, 3);
+    QCOMPARE(batch->plannedCount, 4);
     QCOMPARE(batch->changes, changes);
     QCOMPARE(FileServices::Posix::encoded(batch->changes.at(1).from), oddBytes);
-    QCOMPARE(batch->outcomes.size(), 3);
+    QCOMPARE(batch->outcomes.size(), 4);
+    QCOMPARE(batch->outcomes.at(3), std::nullopt);
     QCOMPARE(batch->outcomes.at(0), BatchJournal::Outcome({ true, {}, 0, 0 }));
     QCOMPARE(batch->outcomes.at(1), BatchJournal::Outcome({ false, u"No such file or directory"_s, 0, 0 }));
     QCOMPARE(batch->outcomes.at(2), BatchJournal::Outcome({ true, {}, 1765000000000, 1765000000042 }));

@@ -1,4 +1,5 @@
 #include "engines/batchundo.h"
+#include "model/systemcalls.h"
 #include "support/testtree.h"
 #include "workflows/duplicatesviewmodel.h"
 #include "workflows/renameviewmodel.h"
@@ -24,6 +25,7 @@ struct Driver {
     std::unique_ptr<QObject> model;
     std::function<bool(const QString& folder)> scan;
     std::function<void()> apply;
+    std::function<void(const StopToken&)> applyUntil;
     std::function<void()> undo;
     std::function<bool()> canUndo;
     std::function<QString()> message;
@@ -55,6 +57,7 @@ Driver driverFor(Tool tool)
             return QTest::qWaitFor([model] { return model->scanned(); }, 10000);
         };
         driver.apply = [model] { model->applySelected(); };
+        driver.applyUntil = [model](const StopToken& stop) { model->applySelectedUntil(stop); };
         break;
     }
     case Tool::restructure: {
@@ -68,6 +71,7 @@ Driver driverFor(Tool tool)
             return QTest::qWaitFor([model] { return model->scanned(); }, 10000);
         };
         driver.apply = [model] { model->applySelected(); };
+        driver.applyUntil = [model](const StopToken& stop) { model->applySelectedUntil(stop); };
         break;
     }
     case Tool::duplicates: {
@@ -80,6 +84,7 @@ Driver driverFor(Tool tool)
             return QTest::qWaitFor([model] { return model->scanned(); }, 10000);
         };
         driver.apply = [model] { model->trashSelected(); };
+        driver.applyUntil = [model](const StopToken& stop) { model->trashSelectedUntil(stop); };
         break;
     }
     }
@@ -116,6 +121,8 @@ private slots:
     void conflictsStayAndAreReported_data();
     void conflictsStayAndAreReported();
     void undoIsOfferedOnlyAfterABatch();
+    void stoppedBatch_data();
+    void stoppedBatch();
 };
 
 void TestUndo::applyThenUndoGivesTheTreeBack_data()
@@ -250,6 +257,77 @@ void TestUndo::undoIsOfferedOnlyAfterABatch()
     // A new folder or option resets the tool; the banner and its Undo go.
     model.reset();
     QVERIFY(!model.canUndo());
+}
+
+void TestUndo::stoppedBatch_data()
+{
+    QTest::addColumn<Tool>("tool");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rename") << Tool::rename << u"Renamed 1 file. All files stayed in their original folders."_s;
+    QTest::newRow("restructure") << Tool::restructure << u"Moved 1 file into the new folder structure."_s;
+    QTest::newRow("duplicates") << Tool::duplicates
+                                << u"Moved 1 duplicate file to the Trash. One copy of each track was kept in place."_s;
+}
+
+// A batch stopped while its first file is handled finishes that file and starts no other; its
+// journal is complete and holds that one change, and undo takes it back without a word about
+// the changes never started.
+void TestUndo::stoppedBatch()
+{
+    QFETCH(Tool, tool);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    buildTree(dir.path());
+    TestTree::copyFixture(u"untagged.mp3"_s, dir.path(), u"Copies/Band - Song (copy 2).mp3"_s);
+    const QMap<QString, QByteArray> before = TestTree::snapshot(dir.path());
+    const QStringList filesBefore = TestTree::relativeFiles(dir.path());
+    const QStringList trashedBefore = trashInfo();
+
+    Driver driver = driverFor(tool);
+    QVERIFY(driver.scan(dir.path()));
+    const StopToken stop = StopToken::create();
+    {
+        // The stop comes while the first file is looked at, before it changes.
+        FileServices::SystemCalls calls = FileServices::systemCalls();
+        calls.lstat = [stop, native = calls.lstat](const char* path, struct stat* st) {
+            const QByteArray name(path);
+            if (name.endsWith(".mp3") || name.endsWith(".flac") || name.endsWith(".ogg"))
+                stop.requestStop();
+            return native(path, st);
+        };
+        const FileServices::SystemCallsOverride raising(calls);
+        driver.applyUntil(stop);
+    }
+    QVERIFY(stop.stopRequested());
+    QCOMPARE(driver.message(), message);
+    QCOMPARE(driver.failures(), QStringList());
+    QVERIFY(driver.canUndo());
+    const QStringList filesAfter = TestTree::relativeFiles(dir.path());
+    QStringList gone;
+    for (const QString& file : filesBefore) {
+        if (!filesAfter.contains(file))
+            gone.append(file);
+    }
+    QCOMPARE(gone.size(), 1);
+
+    const QList<BatchUndo::Summary> history = BatchUndo::history();
+    QVERIFY(!history.isEmpty());
+    QCOMPARE(history.first().changeCount, 1);
+    const std::optional<BatchJournal::Batch> batch = BatchJournal::read(BatchJournal::pathOf(history.first().id));
+    QVERIFY(batch);
+    QVERIFY(batch->finished);
+    QVERIFY(batch->changes.size() > 1);
+    QVERIFY(batch->outcomes.first().has_value());
+    for (qsizetype i = 1; i < batch->outcomes.size(); ++i)
+        QVERIFY(!batch->outcomes.at(i).has_value());
+
+    driver.undo();
+    QCOMPARE(driver.failures(), QStringList());
+    QCOMPARE(driver.message(), u"Undid 1 change."_s);
+    QCOMPARE(TestTree::snapshot(dir.path()), before);
+    QCOMPARE(trashInfo(), trashedBefore);
 }
 
 QTEST_MAIN(TestUndo)
