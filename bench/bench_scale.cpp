@@ -1,6 +1,6 @@
 // Library-scale figures over a generated tree of small files ("Artist N - Title M.mp3" in
 // numbered folders), printed side by side in one run:
-//   - listAudioFiles against `find -type f | sort` over the same tree, warm cache;
+//   - listAudioFiles against `find -type f | sort` and against a find that stats each file, warm cache;
 //   - rename and restructure planning over the listed files;
 //   - the peak memory of the whole restructure workflow (scan, plans, apply), measured in a child
 //     process that runs this program with --restructure-workflow;
@@ -133,17 +133,27 @@ int main(int argc, char** argv)
         if (QProcess::execute(u"sh"_s, findCommand) != 0)
             qFatal("find failed");
     };
+    // find that also stats each file for what the listing keeps of it: size, time, inode.
+    const QStringList statCommand { u"-c"_s, u"find \"$1\" -type f -printf '%s %T@ %i %p\\n' | sort > /dev/null"_s,
+        u"sh"_s, root };
+    const auto runFindStat = [&] {
+        if (QProcess::execute(u"sh"_s, statCommand) != 0)
+            qFatal("find -printf failed");
+    };
     runFind();
+    runFindStat();
     QList<AudioFile> files = listAudioFiles(root);
     if (files.size() != count)
         qFatal("listAudioFiles found %lld files, not %d", qint64(files.size()), count);
-    QList<double> scanTimes, findTimes, renameTimes, restructureTimes;
+    QList<double> scanTimes, findTimes, findStatTimes, renameTimes, restructureTimes;
     for (int round = 0; round < rounds; ++round) {
         scanTimes << seconds([&] { files = listAudioFiles(root); });
         findTimes << seconds(runFind);
+        findStatTimes << seconds(runFindStat);
     }
     std::printf("medians of %d rounds, warm cache:\n", rounds);
     report("listAudioFiles", median(scanTimes), "find -type f | sort", median(findTimes));
+    report("listAudioFiles", median(scanTimes), "find -printf '%s %T@ %i %p'", median(findStatTimes));
 
     int renamePlans = 0;
     int restructurePlans = 0;

@@ -140,6 +140,8 @@ public:
     bool seek(qint64 offset);
     // Hints that the file will be read once from start to end.
     void adviseSequential();
+    // Asks the kernel to start reading length bytes from offset (within the size) in the background.
+    void adviseWillNeed(qint64 offset, qint64 length);
     // The file's size when it was opened.
     qint64 size() const { return m_size; }
     // Maps length bytes from offset (a multiple of 4096) for one sequential pass; an invalid

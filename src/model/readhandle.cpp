@@ -3,6 +3,7 @@
 #include "model/posixsupport.h"
 #include "model/systemcalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -196,12 +197,22 @@ void ReadHandle::adviseSequential()
         systemCalls().fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
+void ReadHandle::adviseWillNeed(qint64 offset, qint64 length)
+{
+    const qint64 within = std::min(length, m_size - offset);
+    if (m_fd >= 0 && offset >= 0 && within > 0)
+        systemCalls().fadvise(m_fd, off_t(offset), off_t(within), POSIX_FADV_WILLNEED);
+}
+
 MappedWindow ReadHandle::map(qint64 offset, qint64 length)
 {
     MappedWindow window;
     if (m_fd < 0 || offset < 0 || length <= 0)
         return window;
     const SystemCalls& sys = systemCalls();
+    // Filling the mapping faults the pages in a few at a time and waits for each read. Asked for
+    // ahead, this window comes in large reads, and the next one is read while this one is used.
+    adviseWillNeed(offset, 2 * length);
     void* address = sys.mmap(size_t(length), PROT_READ, MAP_SHARED | MAP_POPULATE, m_fd, off_t(offset));
     if (address == MAP_FAILED)
         return window;
