@@ -71,6 +71,10 @@ for title, artist, album, year, bpm in songs[5:7]:
     shutil.copyfile(original, os.path.join(library, f"keyboard/Copies/{title}.mp3"))
 PY
 
+# Two sparse files of one size, so that a duplicates scan is seen while it hashes, and stopped.
+mkdir -p "$library/large"
+truncate -s 4G "$library/large/a.mp3" "$library/large/b.mp3"
+
 mkdir -p docs/screenshots "$scratch/home"
 # A private home, so that the Trash of the duplicates flow is the scratch folder's.
 HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" XDG_STATE_HOME="$scratch/home/.local/state" XDG_CONFIG_HOME="$scratch/home/.config" \

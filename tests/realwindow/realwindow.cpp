@@ -3,11 +3,12 @@
 // page with its preview and its result.
 //
 // Usage: tessarin_realwindow <library> <screenshot folder>
-// The library holds four folders: rename/, duplicates/ and restructure/, one per tool, and
-// keyboard/ for the keyboard-only run.
+// The library holds five folders: rename/, duplicates/ and restructure/, one per tool, large/
+// for a scan that is stopped, and keyboard/ for the keyboard-only run.
 
 #include "ui/components/folderpickerrow.h"
 #include "ui/components/resultbanner.h"
+#include "ui/components/scanprogressview.h"
 #include "ui/contentview.h"
 #include "ui/pages/duplicatesview.h"
 #include "ui/pages/grouplistmodel.h"
@@ -161,6 +162,17 @@ int main(int argc, char** argv)
         click(page->confirmButton());
         check(!page->model()->resultMessage().isEmpty(), "duplicates result shown");
         shoot(window.get(), page, page->banner(), shots.filePath(QStringLiteral("duplicates-result.png")));
+    }
+
+    // A scan of two large files, seen while it hashes, then stopped.
+    if (auto* page = openTool<DuplicatesView>(window.get(), Feature::duplicates)) {
+        page->setFolderChooser(chooser(library + QStringLiteral("/large")));
+        click(page->folderRow()->button());
+        click(page->findButton());
+        check(waitFor([page] { return page->model()->progressValue() >= 1; }), "large scan hashing");
+        shoot(window.get(), page, page->progressView(), shots.filePath(QStringLiteral("duplicates-scanning.png")));
+        click(page->progressView()->stopButton());
+        check(!page->model()->isScanning() && page->findButton()->isVisible(), "large scan stopped");
     }
 
     // Restructure Folders: by artist; a destination is taken before the confirmation.
