@@ -456,10 +456,7 @@ void TestRenameViewModel::deletedDuringScan()
 
 void TestRenameViewModel::stopAtEachStage_data()
 {
-    QTest::addColumn<Stage>("stage");
-    QTest::newRow("while listing") << Stage::listing;
-    QTest::newRow("once listed") << Stage::listed;
-    QTest::newRow("while planning") << Stage::planning;
+    ScanStopping::addStageRows();
 }
 
 void TestRenameViewModel::stopAtEachStage()

@@ -429,10 +429,7 @@ void TestRestructureViewModel::modelDeletedDuringScan()
 
 void TestRestructureViewModel::stopAtEachStage_data()
 {
-    QTest::addColumn<Stage>("stage");
-    QTest::newRow("while listing") << Stage::listing;
-    QTest::newRow("once listed") << Stage::listed;
-    QTest::newRow("while planning") << Stage::planning;
+    ScanStopping::addStageRows();
 }
 
 void TestRestructureViewModel::stopAtEachStage()

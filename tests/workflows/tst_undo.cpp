@@ -42,6 +42,20 @@ template <typename Model> void bindCommon(Driver& driver, Model* model)
     driver.failures = [model] { return model->failures(); };
 }
 
+// A rename or restructure model, its names taken from the file names.
+template <typename Model> void bindPlanTool(Driver& driver, Model* model)
+{
+    bindCommon(driver, model);
+    driver.scan = [model](const QString& folder) {
+        model->setFolder(folder);
+        model->setSource(MetadataSource::filenameArtistSong);
+        model->scan();
+        return QTest::qWaitFor([model] { return model->scanned(); }, 10000);
+    };
+    driver.apply = [model] { model->applySelected(); };
+    driver.applyUntil = [model](const StopToken& stop) { model->applySelectedUntil(stop); };
+}
+
 Driver driverFor(Tool tool)
 {
     Driver driver;
@@ -49,29 +63,13 @@ Driver driverFor(Tool tool)
     case Tool::rename: {
         auto* model = new RenameViewModel;
         driver.model.reset(model);
-        bindCommon(driver, model);
-        driver.scan = [model](const QString& folder) {
-            model->setFolder(folder);
-            model->setSource(MetadataSource::filenameArtistSong);
-            model->scan();
-            return QTest::qWaitFor([model] { return model->scanned(); }, 10000);
-        };
-        driver.apply = [model] { model->applySelected(); };
-        driver.applyUntil = [model](const StopToken& stop) { model->applySelectedUntil(stop); };
+        bindPlanTool(driver, model);
         break;
     }
     case Tool::restructure: {
         auto* model = new RestructureViewModel;
         driver.model.reset(model);
-        bindCommon(driver, model);
-        driver.scan = [model](const QString& folder) {
-            model->setFolder(folder);
-            model->setSource(MetadataSource::filenameArtistSong);
-            model->scan();
-            return QTest::qWaitFor([model] { return model->scanned(); }, 10000);
-        };
-        driver.apply = [model] { model->applySelected(); };
-        driver.applyUntil = [model](const StopToken& stop) { model->applySelectedUntil(stop); };
+        bindPlanTool(driver, model);
         break;
     }
     case Tool::duplicates: {

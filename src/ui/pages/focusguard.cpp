@@ -27,9 +27,9 @@ FocusGuard::FocusGuard(QList<QWidget*> parts)
 {
     if (m_parts.isEmpty())
         return;
-    const QWidget* focus = m_parts.constFirst()->window()->focusWidget();
+    QWidget* focus = m_parts.constFirst()->window()->focusWidget();
     m_wasInside = focus && inside(focus);
-    m_focus = const_cast<QWidget*>(focus);
+    m_focus = focus;
     m_keyboard = m_wasInside && (showsKeyboardFocus(focus) || focus->property(keyboardParking).toBool());
 }
 
@@ -54,7 +54,7 @@ void FocusGuard::handOver(const QList<QWidget*>& preferred)
     // The control that had the focus still has it. When it hid, Qt has already moved the focus on
     // along the chain, which may be any later control; that is not kept.
     const QWidget* focus = window->focusWidget();
-    if (focus && focus == m_focus && inside(focus) && takesFocus(focus))
+    if (focus && focus == m_focus && takesFocus(focus))
         return;
 
     const Qt::FocusReason reason = m_keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason;

@@ -6,6 +6,14 @@
 
 namespace ScanStopping {
 
+void addStageRows()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("while listing") << Stage::listing;
+    QTest::newRow("once listed") << Stage::listed;
+    QTest::newRow("while planning") << Stage::planning;
+}
+
 QVariantMap comparableFields(const QObject& model)
 {
     QVariantMap fields;

@@ -15,6 +15,9 @@ enum class Stage {
     planning, // at the first running number of the planning
 };
 
+// For a data function: a column "stage" with one row per stage.
+void addStageRows();
+
 // The model's fields whose values compare, by name.
 QVariantMap comparableFields(const QObject& model);
 
