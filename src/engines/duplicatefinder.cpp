@@ -20,7 +20,8 @@ namespace DuplicateFinder {
 
 namespace {
 
-constexpr qint64 chunkSize = 4 * 1024 * 1024;
+// The size of one read while hashing.
+constexpr qint64 pieceSize = 64 * 1024;
 
 // A file's place in the keeper order, computed once per file.
 struct KeeperKey {
@@ -42,12 +43,15 @@ bool keeperKeyLess(const KeeperKey& a, const KeeperKey& b)
         a.codePoints.cbegin(), a.codePoints.cend(), b.codePoints.cbegin(), b.codePoints.cend());
 }
 
-// SHA-256 over a whole file. The file is read through mapped windows of one chunk each, which
-// saves copying it out of the page cache, and with read() where it cannot be mapped.
+// SHA-256 over a whole file, read in small pieces. On a cold cache, small sequential reads let
+// the kernel's read-ahead keep the disk busy while each piece is hashed: large reads and filled
+// mappings each wait for their own bytes, and were measured about half again slower. On a warm
+// cache a piece that fits the processor cache costs no more than a mapping.
 class FileHasher {
 public:
     FileHasher()
         : m_context(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
+        , m_buffer(std::make_unique<char[]>(pieceSize))
     {
     }
 
@@ -61,29 +65,13 @@ public:
         handle.adviseSequential();
         if (!m_context || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1)
             return std::nullopt;
-        qint64 offset = 0;
-        while (offset < handle.size()) {
+        for (;;) {
             if (stop.stopRequested())
                 return std::nullopt;
-            const qint64 length = std::min(chunkSize, handle.size() - offset);
-            const FileServices::MappedWindow window = handle.map(offset, length);
-            if (!window.isValid())
+            const qint64 count = handle.readInto(m_buffer.get(), pieceSize);
+            if (count <= 0)
                 break;
-            EVP_DigestUpdate(m_context.get(), window.data(), size_t(length));
-            offset += length;
-        }
-        // What could not be mapped, and whatever follows the size seen at open.
-        if (handle.seek(offset)) {
-            if (!m_buffer)
-                m_buffer = std::make_unique<char[]>(chunkSize);
-            for (;;) {
-                if (stop.stopRequested())
-                    return std::nullopt;
-                const qint64 count = handle.readInto(m_buffer.get(), chunkSize);
-                if (count <= 0)
-                    break;
-                EVP_DigestUpdate(m_context.get(), m_buffer.get(), size_t(count));
-            }
+            EVP_DigestUpdate(m_context.get(), m_buffer.get(), size_t(count));
         }
         unsigned char bytes[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
