@@ -1,4 +1,4 @@
-// Times the search for identical files over a generated library: listAudioFiles followed by
+// Times the search for identical files over a generated library: audioFiles followed by
 // DuplicateFinder::findDuplicates, against jdupes, fdupes and rmlint on the same tree, taking
 // turns with a warm page cache, and checks that all four find the same groups. Run as root where
 // /proc/sys/vm/drop_caches is writable, it also times cold rounds: before each program's turn it
@@ -161,7 +161,7 @@ QByteArray run(const QString& program, const QStringList& arguments, const QStri
 
 GroupSet ours(const QString& root)
 {
-    const QList<DuplicateFinder::Group> found = DuplicateFinder::findDuplicates(listAudioFiles(root), [](int, int) {});
+    const QList<DuplicateFinder::Group> found = DuplicateFinder::findDuplicates(audioFiles(root), [](int, int) {});
     GroupSet groups;
     for (const DuplicateFinder::Group& group : found) {
         QStringList paths = group.duplicates;
@@ -202,7 +202,7 @@ void report(const char* state, int rounds, const std::vector<Tool>& tools, const
 {
     const double oursMedian = median(oursTimes);
     std::printf("median of %d rounds, %s cache:\n", rounds, state);
-    std::printf("  tessarin (listAudioFiles + findDuplicates): %.3f s\n", oursMedian);
+    std::printf("  tessarin (audioFiles + findDuplicates):     %.3f s\n", oursMedian);
     for (size_t t = 0; t < tools.size(); ++t)
         std::printf("  %-42s %.3f s\n", qPrintable(tools[t].name + u":"_s), median(toolTimes[t]));
     std::printf("ratios, %s cache:\n", state);

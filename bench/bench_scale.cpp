@@ -1,7 +1,7 @@
 // Library-scale figures over a generated tree of small files ("Artist N - Title M.mp3" in
 // numbered folders), printed side by side in one run:
-//   - listAudioFiles against `find -type f | sort` and against a find that stats each file, warm cache;
-//   - rename and restructure planning over the listed files;
+//   - audioFiles against `find -type f | sort` and against a find that stats each file, warm cache;
+//   - rename and restructure planning over the listed files, each file queried for its identity;
 //   - the peak memory of the whole restructure workflow (scan, plans, apply), measured in a child
 //     process that runs this program with --restructure-workflow;
 //   - the number of progress reports the rename workflow posts to the main thread.
@@ -142,18 +142,18 @@ int main(int argc, char** argv)
     };
     runFind();
     runFindStat();
-    QList<AudioFile> files = listAudioFiles(root);
+    QStringList files = audioFiles(root);
     if (files.size() != count)
-        qFatal("listAudioFiles found %lld files, not %d", qint64(files.size()), count);
+        qFatal("audioFiles found %lld files, not %d", qint64(files.size()), count);
     QList<double> scanTimes, findTimes, findStatTimes, renameTimes, restructureTimes;
     for (int round = 0; round < rounds; ++round) {
-        scanTimes << seconds([&] { files = listAudioFiles(root); });
+        scanTimes << seconds([&] { files = audioFiles(root); });
         findTimes << seconds(runFind);
         findStatTimes << seconds(runFindStat);
     }
     std::printf("medians of %d rounds, warm cache:\n", rounds);
-    report("listAudioFiles", median(scanTimes), "find -type f | sort", median(findTimes));
-    report("listAudioFiles", median(scanTimes), "find -printf '%s %T@ %i %p'", median(findStatTimes));
+    report("audioFiles", median(scanTimes), "find -type f | sort", median(findTimes));
+    report("audioFiles", median(scanTimes), "find -printf '%s %T@ %i %p'", median(findStatTimes));
 
     int renamePlans = 0;
     int restructurePlans = 0;

@@ -209,7 +209,7 @@ private:
 
 QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop)
 {
-    // Size pass, on the sizes the listing saw: only files with at least one byte count. A file
+    // Size pass, on the sizes given: only files with at least one byte count. A file
     // seen before under another path is the same file, not a copy of it.
     QHash<qint64, qsizetype> batchOfSize;
     std::vector<SizeBatch> sizes;
@@ -267,6 +267,20 @@ QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progr
     std::stable_sort(groups.begin(), groups.end(),
         [](const Group& a, const Group& b) { return localizedStandardLess(a.keeper, b.keeper); });
     return groups;
+}
+
+QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop)
+{
+    QList<AudioFile> queried;
+    queried.reserve(files.size());
+    for (const QString& path : files) {
+        if (stop.stopRequested())
+            return {};
+        const std::optional<FileServices::ItemInfo> info = FileServices::itemInfo(path);
+        if (info && info->isRegularFile)
+            queried.append({ path, info->identity });
+    }
+    return findDuplicates(queried, progress, stop);
 }
 
 TrashResult trash(const QStringList& files)

@@ -33,10 +33,13 @@ struct Group {
 using Progress = std::function<void(int index, int total)>;
 
 // The groups of identical files among files, sorted by keeper path in file-browser order. Sizes
-// and identities are the listing's; paths that name one file (hard links, bind mounts) count
+// and identities are the ones given; paths that name one file (hard links, bind mounts) count
 // once, as the first of them in list order. Once stop is raised, the work ends at the next file
 // or chunk and the result is empty.
 QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop = {});
+// The same for files known by their paths only, as a scan lists them: each is queried for its
+// size and identity first, and one that is no longer a regular file is passed over.
+QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop = {});
 
 // The outcome of moving files to the Trash: how many moved, and "{name}: {reason}" per failure.
 struct TrashResult {

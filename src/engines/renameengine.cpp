@@ -30,25 +30,24 @@ std::optional<QString> composedName(const TrackInfo& track, const QString& exten
 
 } // namespace
 
-BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
-    const Progress& progress, const StopToken& stop)
-{
-    return buildPlans(audioFilesAt(files), source, csv, format, progress, stop);
-}
+namespace {
 
-BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
-    const Progress& progress, const StopToken& stop)
+// The plans for total files: pathAt(i) is the i-th file's path and identityAt(i) what is known of
+// it, asked for before anything of the file is read.
+template <typename PathAt, typename IdentityAt>
+BuildResult plansFor(int total, PathAt pathAt, IdentityAt identityAt, MetadataSource source, const ExportifyCSV* csv,
+    NameFormat format, const Progress& progress, const StopToken& stop)
 {
     BuildResult result;
     NameClaims claims;
     QHash<QString, FileServices::VolumeTraits> volumes; // folder -> the rules of its file system
-    const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
         if (stop.stopRequested())
             return {};
         if (progress)
             progress(i + 1, total);
-        const QString& url = files.at(i).path;
+        const QString& url = pathAt(i);
+        const FileIdentity identity = identityAt(i);
         const QString extension = Paths::extension(url);
         const QString folder = Paths::parent(url);
         auto volume = volumes.find(folder);
@@ -64,9 +63,28 @@ BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, con
         // comes before is the stem that collision numbers attach to.
         const QString stem = extension.isEmpty() ? *name : name->chopped(extension.size() + 1);
         const QString newName = claims.claim(folder, stem, extension, { .renumber = true, .ownPath = url });
-        result.plans.append(Plan { QUuid::createUuid(), url, newName, Plan::Status::pending(), files.at(i).identity });
+        result.plans.append(Plan { QUuid::createUuid(), url, newName, Plan::Status::pending(), identity });
     }
     return result;
+}
+
+} // namespace
+
+BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
+    const Progress& progress, const StopToken& stop)
+{
+    return plansFor(
+        int(files.size()), [&](int i) -> const QString& { return files.at(i); },
+        [&](int i) { return FileServices::identityOf(files.at(i)).value_or(FileIdentity {}); }, source, csv, format,
+        progress, stop);
+}
+
+BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
+    const Progress& progress, const StopToken& stop)
+{
+    return plansFor(
+        int(files.size()), [&](int i) -> const QString& { return files.at(i).path; },
+        [&](int i) { return files.at(i).identity; }, source, csv, format, progress, stop);
 }
 
 QString destination(const Plan& plan)

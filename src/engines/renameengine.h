@@ -57,7 +57,8 @@ using Progress = std::function<void(int index, int total)>;
 // result is empty.
 BuildResult buildPlans(const QList<AudioFile>& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
     const Progress& progress = {}, const StopToken& stop = {});
-// The same for files known by their paths only, each with its identity as it is now.
+// The same for files known by their paths only, as a scan lists them: each file's identity is
+// taken just before the file is read.
 BuildResult buildPlans(const QStringList& files, MetadataSource source, const ExportifyCSV* csv, NameFormat format,
     const Progress& progress = {}, const StopToken& stop = {});
 

@@ -46,15 +46,10 @@ QString linkedTargetFolder()
     return QStringLiteral("the target folder is a symbolic link");
 }
 
-} // namespace
-
-BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
-    FolderStructure structure, const Progress& progress, const StopToken& stop)
-{
-    return buildPlans(root, audioFilesAt(files), source, csv, structure, progress, stop);
-}
-
-BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, MetadataSource source,
+// The plans for total files: pathAt(i) is the i-th file's path and identityAt(i) what is known of
+// it, asked for before anything of the file is read.
+template <typename PathAt, typename IdentityAt>
+BuildResult plansFor(const QString& root, int total, PathAt pathAt, IdentityAt identityAt, MetadataSource source,
     const ExportifyCSV* csv, FolderStructure structure, const Progress& progress, const StopToken& stop)
 {
     BuildResult result;
@@ -63,13 +58,13 @@ BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, Metad
     NameClaims claims(NameClaims::FolderCase::ignored);
     QSet<QString> relativeFolders;
     const FileServices::VolumeTraits volume = FileServices::volumeTraits(root);
-    const int total = int(files.size());
     for (int i = 0; i < total; ++i) {
         if (stop.stopRequested())
             return {};
         if (progress)
             progress(i + 1, total);
-        const QString& file = files.at(i).path;
+        const QString& file = pathAt(i);
+        const FileIdentity identity = identityAt(i);
         const TrackInfo track = trackInfoFor(file, source, csv);
         const std::optional<QStringList> components = folderComponents(track, structure, volume);
         if (!components) {
@@ -88,10 +83,29 @@ BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, Metad
         const QString destination = Paths::appending(targetFolder, name);
         // Plans into one folder share its text.
         const QString relativeFolder = *relativeFolders.insert(components->join(u'/'));
-        result.plans.append(Plan {
-            QUuid::createUuid(), file, relativeFolder, destination, Plan::Status::pending(), files.at(i).identity });
+        result.plans.append(
+            Plan { QUuid::createUuid(), file, relativeFolder, destination, Plan::Status::pending(), identity });
     }
     return result;
+}
+
+} // namespace
+
+BuildResult buildPlans(const QString& root, const QStringList& files, MetadataSource source, const ExportifyCSV* csv,
+    FolderStructure structure, const Progress& progress, const StopToken& stop)
+{
+    return plansFor(
+        root, int(files.size()), [&](int i) -> const QString& { return files.at(i); },
+        [&](int i) { return FileServices::identityOf(files.at(i)).value_or(FileIdentity {}); }, source, csv, structure,
+        progress, stop);
+}
+
+BuildResult buildPlans(const QString& root, const QList<AudioFile>& files, MetadataSource source,
+    const ExportifyCSV* csv, FolderStructure structure, const Progress& progress, const StopToken& stop)
+{
+    return plansFor(
+        root, int(files.size()), [&](int i) -> const QString& { return files.at(i).path; },
+        [&](int i) { return files.at(i).identity; }, source, csv, structure, progress, stop);
 }
 
 QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <algorithm>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 const QSet<QString>& audioExtensions()
@@ -26,11 +27,6 @@ const QSet<QString>& audioExtensions()
         QStringLiteral("aifc"),
     };
     return extensions;
-}
-
-QStringList audioFiles(const QString& folder)
-{
-    return pathsOf(listAudioFiles(folder));
 }
 
 QStringList pathsOf(const QList<AudioFile>& files)
@@ -78,35 +74,54 @@ bool hasAudioExtension(QByteArrayView name)
     return std::any_of(known.cbegin(), known.cend(), [&](const QByteArray& e) { return e == candidate; });
 }
 
+// The collation key of each path. A long list is shared with a second thread where there is a
+// second core: the keys are most of the listing's own work.
+std::vector<QByteArray> sortKeys(const QStringList& paths)
+{
+    constexpr qsizetype worthSharing = 4096;
+    std::vector<QByteArray> keys(size_t(paths.size()));
+    const auto makeKeys = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            keys[size_t(i)] = localizedStandardSortKey(paths[i]);
+    };
+    if (paths.size() < worthSharing || std::thread::hardware_concurrency() < 2) {
+        makeKeys(0, paths.size());
+        return keys;
+    }
+    const qsizetype half = paths.size() / 2;
+    std::thread helper(makeKeys, half, paths.size());
+    makeKeys(0, half);
+    helper.join();
+    return keys;
+}
+
 } // namespace
 
-QList<AudioFile> listAudioFiles(const QString& folder, const StopToken& stop)
+QStringList audioFiles(const QString& folder, const StopToken& stop)
 {
-    QList<AudioFile> found;
+    QStringList found;
     FileServices::WalkOptions options;
     options.skipHidden = true;
     options.acceptsFile = hasAudioExtension;
+    options.queryFiles = false;
     FileServices::walk(
         folder, options,
         [&](const QString& path, const FileServices::ItemInfo& info) {
             // Links are never regular files here, so a linked file is not listed twice.
             if (info.isRegularFile)
-                found.append({ path, info.identity });
+                found.append(path);
         },
         stop);
     if (stop.stopRequested())
         return {};
 
     // Sort once by collation key; equal keys keep the order of the walk.
-    std::vector<QByteArray> keys;
-    keys.reserve(size_t(found.size()));
-    for (const AudioFile& file : std::as_const(found))
-        keys.push_back(localizedStandardSortKey(file.path));
+    const std::vector<QByteArray> keys = sortKeys(found);
     std::vector<qsizetype> order(size_t(found.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(
         order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
-    QList<AudioFile> sorted;
+    QStringList sorted;
     sorted.reserve(found.size());
     for (qsizetype index : order)
         sorted.append(std::move(found[index]));

@@ -10,19 +10,18 @@
 // The twelve lower-case extensions that count as audio files.
 const QSet<QString>& audioExtensions();
 
-// Every audio file below the folder, any depth, as absolute paths in file-browser order.
-// Hidden items and symbolic links are passed over; a folder that cannot be read gives an empty list.
-QStringList audioFiles(const QString& folder);
+// Every audio file below the folder, any depth, as absolute paths in file-browser order. Hidden
+// items and symbolic links are passed over; a folder that cannot be read gives an empty list.
+// The folder listing tells files from folders and links, so a file is not queried: its identity
+// is taken by whoever reads it next. Once stop is raised the walk ends at the next entry and the
+// result is empty.
+QStringList audioFiles(const QString& folder, const StopToken& stop = {});
 
-// One audio file found by a scan, with what the scan saw of it.
+// One audio file, with what was seen of it when it was taken up.
 struct AudioFile {
     QString path;
     FileIdentity identity;
 };
-
-// The files of audioFiles, in the same order, each with its identity from the listing itself.
-// Once stop is raised the walk ends at the next entry and the result is empty.
-QList<AudioFile> listAudioFiles(const QString& folder, const StopToken& stop = {});
 
 // The files at the paths, in order, each with its identity as the disk shows it now (an empty
 // identity when it cannot be queried). For callers that hold paths from elsewhere than a scan.

@@ -95,11 +95,12 @@ QList<Entry> readEntries(
             continue;
         const qsizetype length = qsizetype(std::strlen(name));
         // With a file filter the listing's own record of the kind saves a query per item; only
-        // the files the filter takes, and items of a kind the listing leaves open, are queried.
+        // the files the filter takes (when asked to), and items of a kind the listing leaves
+        // open, are queried.
         std::optional<ItemInfo> info = options.acceptsFile ? kindFromListing(entry->d_type) : std::nullopt;
         if (info && info->isRegularFile && !options.acceptsFile(QByteArrayView(name, length)))
             continue;
-        if (!info || info->isRegularFile) {
+        if (!info || (info->isRegularFile && options.queryFiles)) {
             struct stat st;
             if (sys.fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;

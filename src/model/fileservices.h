@@ -62,6 +62,9 @@ struct WalkOptions {
     // files, and items of a kind the listing leaves open, are queried for size and identity.
     // Folders, links and other items are then visited with their kind alone.
     std::function<bool(QByteArrayView name)> acceptsFile = nullptr;
+    // With acceptsFile: false leaves accepted files whose kind the listing gives unqueried, so
+    // they are visited without size or identity.
+    bool queryFiles = true;
 };
 
 // Calls visit for every item below the folder (not the folder itself), depth first, with its

@@ -26,7 +26,7 @@ using Progress = std::function<void(int index, int total)>;
 
 template <typename Result> struct Steps {
     std::function<void(int count)> listed; // main thread
-    std::function<Result(const QList<AudioFile>& files, const Progress&, const StopToken&)> plan; // worker thread
+    std::function<Result(const QStringList& files, const Progress&, const StopToken&)> plan; // worker thread
     std::function<void(int index, int total)> progress; // main thread
     std::function<void(Result result)> finished; // main thread
 };
@@ -157,7 +157,7 @@ template <typename Result> void Runner::start(QObject* owner, const QString& fol
     auto relay
         = std::make_shared<detail::ProgressRelay>([shared](int index, int total) { shared->progress(index, total); });
     QThreadPool::globalInstance()->start([guard, stop, folder, shared, relay] {
-        const QList<AudioFile> files = listAudioFiles(folder, stop);
+        const QStringList files = audioFiles(folder, stop);
         if (stop.stopRequested())
             return;
         const int count = int(files.size());

@@ -159,7 +159,7 @@ void DuplicatesViewModel::scan()
 
     BackgroundScan::Steps<QList<DuplicateFinder::Group>> steps;
     steps.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
-    steps.plan = [](const QList<AudioFile>& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
+    steps.plan = [](const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
         return DuplicateFinder::findDuplicates(files, progress, stop);
     };
     steps.progress = [this](int index, int total) {

@@ -144,7 +144,7 @@ protected:
     // the folder, the song data options and the tool's own option (ownOptionUnchanged) are still
     // those the scan started with. Does nothing without a folder.
     template <typename Result>
-    void startScan(std::function<Result(const QString& folder, const QList<AudioFile>& files,
+    void startScan(std::function<Result(const QString& folder, const QStringList& files,
                        const BackgroundScan::Progress&, const StopToken&)>
                        plan,
         std::function<bool()> ownOptionUnchanged, std::function<void(Result)> store);
@@ -211,7 +211,7 @@ private:
 };
 
 template <typename Result>
-void PlanToolModel::startScan(std::function<Result(const QString& folder, const QList<AudioFile>& files,
+void PlanToolModel::startScan(std::function<Result(const QString& folder, const QStringList& files,
                                   const BackgroundScan::Progress&, const StopToken&)>
                                   plan,
     std::function<bool()> ownOptionUnchanged, std::function<void(Result)> store)
@@ -237,9 +237,8 @@ void PlanToolModel::startScan(std::function<Result(const QString& folder, const 
         setProgressTotal(count);
         setProgressText(ScanTexts::found(count));
     };
-    steps.plan
-        = [plan = std::move(plan), start](const QList<AudioFile>& files, const BackgroundScan::Progress& progress,
-              const StopToken& stop) { return plan(start.folder, files, progress, stop); };
+    steps.plan = [plan = std::move(plan), start](const QStringList& files, const BackgroundScan::Progress& progress,
+                     const StopToken& stop) { return plan(start.folder, files, progress, stop); };
     steps.progress = [this](int index, int total) {
         setProgressValue(index);
         setProgressTotal(total);

@@ -49,8 +49,8 @@ void RenameViewModel::scan()
     const std::optional<ExportifyCSV> table = csv();
     const NameFormat format = m_format;
     startScan<RenameEngine::BuildResult>(
-        [from, table, format](const QString&, const QList<AudioFile>& files, const BackgroundScan::Progress& progress,
-            const StopToken& stop) {
+        [from, table, format](
+            const QString&, const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
             return RenameEngine::buildPlans(files, from, table ? &*table : nullptr, format, progress, stop);
         },
         [this, format] { return m_format == format; },

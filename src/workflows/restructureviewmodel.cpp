@@ -48,7 +48,7 @@ void RestructureViewModel::scan()
     const FolderStructure structure = m_structure;
     const std::optional<ExportifyCSV> table = csv();
     startScan<RestructureEngine::BuildResult>(
-        [from, structure, table](const QString& root, const QList<AudioFile>& files,
+        [from, structure, table](const QString& root, const QStringList& files,
             const BackgroundScan::Progress& progress, const StopToken& stop) {
             return RestructureEngine::buildPlans(
                 root, files, from, table ? &*table : nullptr, structure, progress, stop);

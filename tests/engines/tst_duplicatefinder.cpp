@@ -83,6 +83,7 @@ private slots:
     void oneFileUnderTwoNames_data();
     void oneFileUnderTwoNames();
     void identitiesAreTheListings();
+    void listedPathsQueriedWhenSearched();
     void trashMovesIntoHomeTrash();
     void trashReportsVanishedFile();
     void trashEmptyList();
@@ -287,7 +288,7 @@ void TestDuplicateFinder::linkAndTargetNeverGrouped()
     QVERIFY(QFile::link(target, fileLink));
     QVERIFY(QFile::link(QDir(dir.path()).filePath(u"Music"_s), QDir(dir.path()).filePath(u"Music/Loop"_s)));
 
-    QVERIFY(DuplicateFinder::findDuplicates(listAudioFiles(dir.path()), {}).isEmpty());
+    QVERIFY(DuplicateFinder::findDuplicates(audioFiles(dir.path()), {}).isEmpty());
 }
 
 void TestDuplicateFinder::oneFileUnderTwoNames_data()
@@ -354,6 +355,33 @@ void TestDuplicateFinder::identitiesAreTheListings()
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups[0].keeperIdentity, files[0].identity);
     QCOMPARE(groups[0].duplicateIdentities, (QList<FileIdentity> { files[1].identity, files[2].identity }));
+}
+
+void TestDuplicateFinder::listedPathsQueriedWhenSearched()
+{
+    // A listing knows paths only. What became of each path since is what counts: a path that is
+    // now a link or gone is passed over, and each group carries the identities seen then.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths = {
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"a.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"b.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"c.mp3"_s),
+        TestTree::copyFixture(mp3Fixture, dir.path(), u"d.mp3"_s),
+    };
+    QCOMPARE(audioFiles(dir.path()), paths);
+    QVERIFY(QFile::remove(paths[1]));
+    QVERIFY(QFile::link(paths[0], paths[1]));
+    QVERIFY(QFile::remove(paths[2]));
+
+    ProgressLog log;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(paths, log.callback());
+    QCOMPARE(log.calls, (QList<QPair<int, int>> { { 1, 2 }, { 2, 2 } }));
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups[0].keeper, paths[0]);
+    QCOMPARE(groups[0].duplicates, QStringList { paths[3] });
+    QCOMPARE(std::optional<FileIdentity>(groups[0].keeperIdentity), FileServices::identityOf(paths[0]));
+    QCOMPARE(groups[0].duplicateIdentities, (QList<FileIdentity> { *FileServices::identityOf(paths[3]) }));
 }
 
 void TestDuplicateFinder::trashMovesIntoHomeTrash()

@@ -427,7 +427,7 @@ void TestRenameEngine::applyLeavesChangedFiles()
         TestTree::copyFixture(u"untagged.mp3"_s, dir.path(), u"One - A.mp3"_s),
         TestTree::copyFixture(u"untagged.flac"_s, dir.path(), u"Two - B.flac"_s),
     };
-    const QList<AudioFile> scanned = listAudioFiles(dir.path());
+    const QStringList scanned = audioFiles(dir.path());
     auto [plans, skipped]
         = RenameEngine::buildPlans(scanned, MetadataSource::filenameArtistSong, nullptr, NameFormat::songArtist);
     QCOMPARE(newNames(plans), (QStringList { u"A - One.mp3"_s, u"B - Two.flac"_s }));

@@ -590,7 +590,7 @@ void TestRestructureEngine::applyLeavesChangedFiles()
     QVERIFY(dir.isValid());
     const QString root = dir.path();
     const QStringList paths = writeFiles(root, { u"In/Band - Song.mp3"_s, u"In/Other - Song.mp3"_s });
-    const QList<AudioFile> scanned = listAudioFiles(root);
+    const QStringList scanned = audioFiles(root);
     RestructureEngine::BuildResult built
         = RestructureEngine::buildPlans(root, scanned, MetadataSource::filenameSmart, nullptr, FolderStructure::artist);
     QCOMPARE(built.plans.size(), 2);
@@ -641,7 +641,7 @@ void TestRestructureEngine::applyNeverPassesThroughLinks()
         makeItem(root, spec, outsideDir.path());
     const QStringList paths = writeFiles(root, { u"In/Band - Song.mp3"_s, u"In/Other - Song.mp3"_s });
     RestructureEngine::BuildResult built = RestructureEngine::buildPlans(
-        root, listAudioFiles(root), MetadataSource::filenameSmart, nullptr, FolderStructure(structure));
+        root, audioFiles(root), MetadataSource::filenameSmart, nullptr, FolderStructure(structure));
     QCOMPARE(built.plans.size(), 2);
     for (const QString& spec : after)
         makeItem(root, spec, outsideDir.path());

@@ -147,12 +147,6 @@ void TestAudioScan::listsAudioFilesInBrowserOrder()
     QCOMPARE(audioFiles(root), expected);
     // A trailing slash on the folder changes nothing.
     QCOMPARE(audioFiles(root + u'/'), expected);
-    // Each file carries what a query of it shows.
-    for (const AudioFile& file : listAudioFiles(root)) {
-        const std::optional<FileIdentity> identity = FileServices::identityOf(file.path);
-        QVERIFY(identity);
-        QCOMPARE(file.identity, *identity);
-    }
     ::close(sock);
 }
 
@@ -243,10 +237,10 @@ void TestAudioScan::stoppedListingIsEmpty()
     QVERIFY(dir.isValid());
     TestTree::copyFixture(u"tagged.mp3"_s, dir.path(), u"a.mp3"_s);
     TestTree::copyFixture(u"tagged.mp3"_s, dir.path(), u"Sub/b.mp3"_s);
-    QCOMPARE(listAudioFiles(dir.path()).size(), 2);
+    QCOMPARE(audioFiles(dir.path()).size(), 2);
     const StopToken stop = StopToken::create();
     stop.requestStop();
-    QVERIFY(listAudioFiles(dir.path(), stop).isEmpty());
+    QVERIFY(audioFiles(dir.path(), stop).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAudioScan)

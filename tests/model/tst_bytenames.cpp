@@ -95,7 +95,7 @@ void TestByteNames::twinsStayApart()
     QVERIFY(latin != twin);
     QCOMPARE(Paths::displayText(latin), Paths::displayText(twin));
 
-    const QList<AudioFile> files = listAudioFiles(dir.path());
+    const QList<AudioFile> files = audioFilesAt(audioFiles(dir.path()));
     QCOMPARE(files.size(), 2);
     QCOMPARE(QSet<QString>({ files[0].path, files[1].path }), QSet<QString>({ latin, twin }));
     QVERIFY(!files[0].identity.sameFile(files[1].identity));
