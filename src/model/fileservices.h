@@ -98,28 +98,6 @@ bool contentsEqual(const QString& a, const QString& b, const StopToken& stop = {
 // The file's text decoded as strict UTF-8, else as Windows-1252; no value when unreadable.
 std::optional<QString> readText(const QString& path);
 
-// A read-only view of part of an open file, unmapped when it goes out of scope.
-class MappedWindow {
-public:
-    MappedWindow() = default;
-    ~MappedWindow();
-    MappedWindow(const MappedWindow&) = delete;
-    MappedWindow& operator=(const MappedWindow&) = delete;
-    MappedWindow(MappedWindow&& other) noexcept;
-    MappedWindow& operator=(MappedWindow&& other) noexcept;
-
-    bool isValid() const { return m_address != nullptr; }
-    const char* data() const { return static_cast<const char*>(m_address); }
-    qint64 size() const { return qint64(m_length); }
-
-private:
-    friend class ReadHandle;
-    void release();
-
-    void* m_address = nullptr;
-    size_t m_length = 0;
-};
-
 // A read-only file handle, closed when it goes out of scope.
 class ReadHandle {
 public:
@@ -143,14 +121,8 @@ public:
     bool seek(qint64 offset);
     // Hints that the file will be read once from start to end.
     void adviseSequential();
-    // Asks the kernel to start reading length bytes from offset (within the size) in the background.
-    void adviseWillNeed(qint64 offset, qint64 length);
     // The file's size when it was opened.
     qint64 size() const { return m_size; }
-    // Maps length bytes from offset (a multiple of 4096) for one sequential pass; an invalid
-    // window when the file system cannot map the file. The bytes past the file's end, should it
-    // shrink meanwhile, cannot be read: map only what the caller is about to read.
-    MappedWindow map(qint64 offset, qint64 length);
     // Closes the file; errors are ignored.
     void close();
 

@@ -3,43 +3,16 @@
 #include "model/posixsupport.h"
 #include "model/systemcalls.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
+#include <memory>
 #include <sys/stat.h>
 #include <utility>
 
 namespace FileServices {
 
 using Posix::encoded;
-
-namespace {
-
-// The compare reads both files in windows of this size, one window of each alive at a time.
-constexpr qint64 compareWindow = 4 * 1024 * 1024;
-
-// Compares the rest of two open files with read(); true when both end together with equal bytes.
-bool restEqual(ReadHandle& first, ReadHandle& second, const StopToken& stop)
-{
-    constexpr qint64 chunk = 1 << 20;
-    QByteArray bufferA(chunk, Qt::Uninitialized);
-    QByteArray bufferB(chunk, Qt::Uninitialized);
-    while (!stop.stopRequested()) {
-        const qint64 readA = first.readInto(bufferA.data(), chunk);
-        const qint64 readB = second.readInto(bufferB.data(), chunk);
-        if (readA < 0 || readB < 0 || readA != readB)
-            return false;
-        if (readA == 0)
-            return true;
-        if (std::memcmp(bufferA.constData(), bufferB.constData(), size_t(readA)) != 0)
-            return false;
-    }
-    return false;
-}
-
-} // namespace
 
 bool contentsEqual(const QString& a, const QString& b, const StopToken& stop)
 {
@@ -52,52 +25,23 @@ bool contentsEqual(const QString& a, const QString& b, const StopToken& stop)
         return false;
     first.adviseSequential();
     second.adviseSequential();
-    // Mapped windows save copying the bytes out of the page cache; read() takes over where the
-    // file system cannot map, and reads whatever follows the size seen at open.
-    qint64 offset = 0;
-    while (offset < first.size()) {
-        if (stop.stopRequested())
+    // Both are read side by side in pieces that stay in the processor cache; this was measured
+    // faster than comparing mapped windows, whether the files are cached or on the disk. Reading
+    // on to the end of both also covers whatever follows the size seen at open.
+    constexpr qint64 piece = 64 * 1024;
+    const auto bufferA = std::make_unique<char[]>(piece);
+    const auto bufferB = std::make_unique<char[]>(piece);
+    while (!stop.stopRequested()) {
+        const qint64 readA = first.readInto(bufferA.get(), piece);
+        const qint64 readB = second.readInto(bufferB.get(), piece);
+        if (readA < 0 || readB < 0 || readA != readB)
             return false;
-        const qint64 length = std::min(compareWindow, first.size() - offset);
-        const MappedWindow windowA = first.map(offset, length);
-        const MappedWindow windowB = windowA.isValid() ? second.map(offset, length) : MappedWindow();
-        if (!windowB.isValid())
-            break;
-        if (std::memcmp(windowA.data(), windowB.data(), size_t(length)) != 0)
+        if (readA == 0)
+            return true;
+        if (std::memcmp(bufferA.get(), bufferB.get(), size_t(readA)) != 0)
             return false;
-        offset += length;
     }
-    return first.seek(offset) && second.seek(offset) && restEqual(first, second, stop);
-}
-
-MappedWindow::~MappedWindow()
-{
-    release();
-}
-
-MappedWindow::MappedWindow(MappedWindow&& other) noexcept
-    : m_address(std::exchange(other.m_address, nullptr))
-    , m_length(std::exchange(other.m_length, 0))
-{
-}
-
-MappedWindow& MappedWindow::operator=(MappedWindow&& other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_address = std::exchange(other.m_address, nullptr);
-        m_length = std::exchange(other.m_length, 0);
-    }
-    return *this;
-}
-
-void MappedWindow::release()
-{
-    if (m_address) {
-        systemCalls().munmap(m_address, m_length);
-        m_address = nullptr;
-        m_length = 0;
-    }
+    return false;
 }
 
 ReadHandle::~ReadHandle()
@@ -195,31 +139,6 @@ void ReadHandle::adviseSequential()
 {
     if (m_fd >= 0)
         systemCalls().fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-}
-
-void ReadHandle::adviseWillNeed(qint64 offset, qint64 length)
-{
-    const qint64 within = std::min(length, m_size - offset);
-    if (m_fd >= 0 && offset >= 0 && within > 0)
-        systemCalls().fadvise(m_fd, off_t(offset), off_t(within), POSIX_FADV_WILLNEED);
-}
-
-MappedWindow ReadHandle::map(qint64 offset, qint64 length)
-{
-    MappedWindow window;
-    if (m_fd < 0 || offset < 0 || length <= 0)
-        return window;
-    const SystemCalls& sys = systemCalls();
-    // Filling the mapping faults the pages in a few at a time and waits for each read. Asked for
-    // ahead, this window comes in large reads, and the next one is read while this one is used.
-    adviseWillNeed(offset, 2 * length);
-    void* address = sys.mmap(size_t(length), PROT_READ, MAP_SHARED | MAP_POPULATE, m_fd, off_t(offset));
-    if (address == MAP_FAILED)
-        return window;
-    sys.madvise(address, size_t(length), MADV_SEQUENTIAL);
-    window.m_address = address;
-    window.m_length = size_t(length);
-    return window;
 }
 
 void ReadHandle::close()

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <utility>
 
@@ -53,11 +52,6 @@ SystemCalls nativeSystemCalls()
     calls.fdopendir = ::fdopendir;
     calls.readdir = ::readdir;
     calls.closedir = ::closedir;
-    calls.mmap = [](size_t length, int protection, int flags, int fd, off_t offset) {
-        return ::mmap(nullptr, length, protection, flags, fd, offset);
-    };
-    calls.munmap = ::munmap;
-    calls.madvise = ::madvise;
     return calls;
 }
 

@@ -39,9 +39,6 @@ struct SystemCalls {
     std::function<DIR*(int fd)> fdopendir;
     std::function<dirent*(DIR* dir)> readdir;
     std::function<int(DIR* dir)> closedir;
-    std::function<void*(size_t length, int protection, int flags, int fd, off_t offset)> mmap;
-    std::function<int(void* address, size_t length)> munmap;
-    std::function<int(void* address, size_t length, int advice)> madvise;
 };
 
 // The table the file services use.

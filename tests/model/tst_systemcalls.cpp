@@ -13,7 +13,6 @@
 #include <clocale>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -270,11 +269,6 @@ void TestSystemCalls::readsSurviveInterruptions()
     calls.open = [&](const char* path, int flags, mode_t mode) {
         interrupt = !interrupt;
         return interrupt ? failWith(EINTR) : native.open(path, flags, mode);
-    };
-    // Mapping refused, as on some FUSE and network file systems: reading takes over.
-    calls.mmap = [](size_t, int, int, int, off_t) {
-        errno = ENODEV;
-        return MAP_FAILED;
     };
     const SystemCallsOverride faults(calls);
     ReadHandle handle;
