@@ -3,6 +3,7 @@
 #include "model/collation.h"
 #include "model/fileservices.h"
 
+#include <QHash>
 #include <QList>
 #include <algorithm>
 #include <numeric>
@@ -74,26 +75,57 @@ bool hasAudioExtension(QByteArrayView name)
     return std::any_of(known.cbegin(), known.cend(), [&](const QByteArray& e) { return e == candidate; });
 }
 
-// The collation key of each path. A long list is shared with a second thread where there is a
-// second core: the keys are most of the listing's own work.
-std::vector<QByteArray> sortKeys(const QStringList& paths)
-{
-    constexpr qsizetype worthSharing = 4096;
-    std::vector<QByteArray> keys(size_t(paths.size()));
-    const auto makeKeys = [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            keys[size_t(i)] = localizedStandardSortKey(paths[i]);
-    };
-    if (paths.size() < worthSharing || std::thread::hardware_concurrency() < 2) {
-        makeKeys(0, paths.size());
-        return keys;
+// The collation keys of paths, side by side in one buffer. A long list is shared with a second
+// thread where there is a second core, as the keys are most of the listing's own work. The
+// helper writes only into memory made here, so that none stays with its own allocator.
+class PathKeys {
+public:
+    explicit PathKeys(const QStringList& paths)
+        : m_start(size_t(paths.size()) + 1)
+        , m_length(size_t(paths.size()))
+    {
+        // Room for twice the path's length and a little: what a key of such a text takes.
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            m_start[size_t(i) + 1] = m_start[size_t(i)] + paths[i].size() * 2 + 16;
+        m_bytes.resize(m_start.back());
+        constexpr qsizetype worthSharing = 4096;
+        if (paths.size() < worthSharing || std::thread::hardware_concurrency() < 2) {
+            write(paths, 0, paths.size());
+        } else {
+            const qsizetype half = paths.size() / 2;
+            std::thread helper([&] { write(paths, half, paths.size()); });
+            write(paths, 0, half);
+            helper.join();
+        }
+        // A key longer than its room is made again here, in a buffer of its own.
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (m_length[size_t(i)] > room(i))
+                m_oversized.insert(i, localizedStandardSortKey(paths[i]));
+        }
     }
-    const qsizetype half = paths.size() / 2;
-    std::thread helper(makeKeys, half, paths.size());
-    makeKeys(0, half);
-    helper.join();
-    return keys;
-}
+
+    QByteArrayView operator[](qsizetype i) const
+    {
+        const auto oversized = m_oversized.constFind(i);
+        if (oversized != m_oversized.cend())
+            return *oversized;
+        return QByteArrayView(m_bytes.constData() + m_start[size_t(i)], m_length[size_t(i)]);
+    }
+
+private:
+    qsizetype room(qsizetype i) const { return m_start[size_t(i) + 1] - m_start[size_t(i)]; }
+
+    void write(const QStringList& paths, qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < to; ++i)
+            m_length[size_t(i)] = writeLocalizedStandardSortKey(paths[i], m_bytes.data() + m_start[size_t(i)], room(i));
+    }
+
+    QByteArray m_bytes;
+    std::vector<qsizetype> m_start; // where each key's room begins; the last is the end of all
+    std::vector<qsizetype> m_length;
+    QHash<qsizetype, QByteArray> m_oversized;
+};
 
 } // namespace
 
@@ -116,11 +148,10 @@ QStringList audioFiles(const QString& folder, const StopToken& stop)
         return {};
 
     // Sort once by collation key; equal keys keep the order of the walk.
-    const std::vector<QByteArray> keys = sortKeys(found);
+    const PathKeys keys(found);
     std::vector<qsizetype> order(size_t(found.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(
-        order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
     QStringList sorted;
     sorted.reserve(found.size());
     for (qsizetype index : order)

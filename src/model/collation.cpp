@@ -2,6 +2,9 @@
 
 #include "model/userlocale.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -51,21 +54,39 @@ int localizedStandardCompare(const QString& a, const QString& b)
     return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
 }
 
-QByteArray localizedStandardSortKey(const QString& text)
+qsizetype writeLocalizedStandardSortKey(const QString& text, char* buffer, qsizetype capacity)
 {
     icu::Collator* collator = threadCollator();
-    if (!collator)
-        return text.toCaseFolded().toUtf8();
-    const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
-    QByteArray key(qsizetype(text.size()) * 2 + 16, Qt::Uninitialized);
-    int32_t needed = collator->getSortKey(
-        chars, int32_t(text.size()), reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
-    if (needed > key.size()) {
-        key.resize(needed);
-        needed = collator->getSortKey(
-            chars, int32_t(text.size()), reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+    if (!collator) {
+        const QByteArray folded = text.toCaseFolded().toUtf8();
+        if (folded.size() <= capacity)
+            std::memcpy(buffer, folded.constData(), size_t(folded.size()));
+        return folded.size();
     }
-    // The key ends with a NUL byte, which the byte comparison does not need.
-    key.truncate(qMax(0, needed - 1));
+    // ICU writes a NUL byte after the key, which the byte comparison does not need; a buffer
+    // with room for the key alone takes it through a scratch buffer.
+    const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const int32_t needed = collator->getSortKey(chars, int32_t(text.size()), reinterpret_cast<uint8_t*>(buffer),
+        int32_t(std::min<qsizetype>(capacity, std::numeric_limits<int32_t>::max())));
+    if (needed <= capacity)
+        return qMax(0, needed - 1);
+    if (needed - 1 == capacity) {
+        QByteArray scratch(needed, Qt::Uninitialized);
+        collator->getSortKey(chars, int32_t(text.size()), reinterpret_cast<uint8_t*>(scratch.data()), needed);
+        std::memcpy(buffer, scratch.constData(), size_t(capacity));
+        return capacity;
+    }
+    return needed - 1;
+}
+
+QByteArray localizedStandardSortKey(const QString& text)
+{
+    QByteArray key(qsizetype(text.size()) * 2 + 16, Qt::Uninitialized);
+    const qsizetype length = writeLocalizedStandardSortKey(text, key.data(), key.size());
+    if (length > key.size()) {
+        key.resize(length);
+        writeLocalizedStandardSortKey(text, key.data(), key.size());
+    }
+    key.truncate(length);
     return key;
 }

@@ -16,3 +16,7 @@ inline bool localizedStandardLess(const QString& a, const QString& b)
 // A key whose byte order (as by std::strcmp or QByteArray's operator<) is the order of
 // localizedStandardCompare; faster when one text is compared many times.
 QByteArray localizedStandardSortKey(const QString& text);
+
+// Writes the key of localizedStandardSortKey into buffer when it fits in capacity bytes. Returns
+// the key's length, which is more than capacity when it did not fit.
+qsizetype writeLocalizedStandardSortKey(const QString& text, char* buffer, qsizetype capacity);

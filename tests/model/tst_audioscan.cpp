@@ -1,4 +1,5 @@
 #include "model/audioscan.h"
+#include "model/collation.h"
 #include "model/fileservices.h"
 #include "model/systemcalls.h"
 
@@ -6,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <dirent.h>
@@ -34,6 +37,7 @@ private slots:
     void nothingToList();
     void unreadableFoldersArePassedOver();
     void stoppedListingIsEmpty();
+    void longListingInBrowserOrder();
 };
 
 namespace {
@@ -241,6 +245,23 @@ void TestAudioScan::stoppedListingIsEmpty()
     const StopToken stop = StopToken::create();
     stop.requestStop();
     QVERIFY(audioFiles(dir.path(), stop).isEmpty());
+}
+
+void TestAudioScan::longListingInBrowserOrder()
+{
+    // Enough files for the sort keys to be shared between threads; the order must not change.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList written;
+    for (int i = 0; i < 6000; ++i) {
+        const QString path = dir.filePath(u"CD %1/Track %2.mp3"_s.arg(i % 12).arg(6000 - i));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        written << path;
+    }
+    std::stable_sort(written.begin(), written.end(), localizedStandardLess);
+    QCOMPARE(audioFiles(dir.path()), written);
 }
 
 QTEST_GUILESS_MAIN(TestAudioScan)

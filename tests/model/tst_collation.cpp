@@ -17,6 +17,7 @@ private slots:
     void order_data();
     void order();
     void sameOrderOnEveryThread();
+    void keyIntoTooSmallBuffer();
 };
 
 void TestCollation::initTestCase()
@@ -80,6 +81,24 @@ void TestCollation::sameOrderOnEveryThread()
     for (const QStringList& list : results)
         QCOMPARE(list, expected);
     QCOMPARE(expected.first(), u"/m/Disc 0/Track 7.mp3"_s);
+}
+
+// A key written into a buffer of each size up to one past its length: the length is always the
+// whole key's, and the bytes are the key's whenever it fits, including with no room for ICU's
+// closing NUL byte.
+void TestCollation::keyIntoTooSmallBuffer()
+{
+    for (const QString& text : { u"/m/CD 10/Track 2 - \u00C9t\u00E9.mp3"_s, u""_s }) {
+        const QByteArray key = localizedStandardSortKey(text);
+        for (qsizetype capacity = 0; capacity <= key.size() + 1; ++capacity) {
+            QByteArray buffer(capacity + 1, '#');
+            QCOMPARE(writeLocalizedStandardSortKey(text, buffer.data(), capacity), key.size());
+            if (capacity >= key.size()) {
+                QCOMPARE(buffer.left(key.size()), key);
+                QCOMPARE(buffer.at(capacity), '#');
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCollation)
