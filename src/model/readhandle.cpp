@@ -25,9 +25,9 @@ bool contentsEqual(const QString& a, const QString& b, const StopToken& stop)
         return false;
     first.adviseSequential();
     second.adviseSequential();
-    // Both are read side by side in pieces that stay in the processor cache; this was measured
-    // faster than comparing mapped windows, whether the files are cached or on the disk. Reading
-    // on to the end of both also covers whatever follows the size seen at open.
+    // Both are read side by side in pieces that stay in the processor cache; with both files in
+    // the page cache, as after hashing, this was measured faster than comparing mapped windows.
+    // Reading on to the end of both also covers whatever follows the size seen at open.
     constexpr qint64 piece = 64 * 1024;
     const auto bufferA = std::make_unique<char[]>(piece);
     const auto bufferB = std::make_unique<char[]>(piece);
