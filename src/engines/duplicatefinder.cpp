@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <openssl/crypto.h>
@@ -51,7 +52,9 @@ class FileHasher {
 public:
     FileHasher()
         : m_context(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
+        , m_otherContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
         , m_buffer(std::make_unique<char[]>(pieceSize))
+        , m_otherBuffer(std::make_unique<char[]>(pieceSize))
     {
     }
 
@@ -73,16 +76,55 @@ public:
                 break;
             EVP_DigestUpdate(m_context.get(), m_buffer.get(), size_t(count));
         }
-        unsigned char bytes[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        EVP_DigestFinal_ex(m_context.get(), bytes, &length);
         handle.close();
-        return QByteArray(reinterpret_cast<const char*>(bytes), int(length)).toHex();
+        return finished(m_context.get());
+    }
+
+    // The digests of two files read side by side, each piece compared with the other file's on
+    // the way; no value when their bytes differ, either cannot be read to its end, or stop is
+    // raised. Each file is read once for both its digest and the comparison.
+    std::optional<std::pair<QByteArray, QByteArray>> digestsOfEqual(
+        const QString& a, const QString& b, const StopToken& stop)
+    {
+        FileServices::ReadHandle first;
+        FileServices::ReadHandle second;
+        if (!first.open(a) || !second.open(b) || first.size() != second.size())
+            return std::nullopt;
+        first.adviseSequential();
+        second.adviseSequential();
+        if (!m_context || !m_otherContext || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1
+            || EVP_DigestInit_ex(m_otherContext.get(), EVP_sha256(), nullptr) != 1)
+            return std::nullopt;
+        for (;;) {
+            if (stop.stopRequested())
+                return std::nullopt;
+            const qint64 countA = first.readInto(m_buffer.get(), pieceSize);
+            const qint64 countB = second.readInto(m_otherBuffer.get(), pieceSize);
+            if (countA < 0 || countB < 0 || countA != countB
+                || std::memcmp(m_buffer.get(), m_otherBuffer.get(), size_t(countA)) != 0)
+                return std::nullopt;
+            if (countA == 0)
+                break;
+            EVP_DigestUpdate(m_context.get(), m_buffer.get(), size_t(countA));
+            EVP_DigestUpdate(m_otherContext.get(), m_otherBuffer.get(), size_t(countB));
+        }
+        return std::pair { finished(m_context.get()), finished(m_otherContext.get()) };
     }
 
 private:
+    // The lower-case hexadecimal digest of what the context was given.
+    static QByteArray finished(EVP_MD_CTX* context)
+    {
+        unsigned char bytes[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(context, bytes, &length);
+        return QByteArray(reinterpret_cast<const char*>(bytes), int(length)).toHex();
+    }
+
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_context;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_otherContext;
     std::unique_ptr<char[]> m_buffer;
+    std::unique_ptr<char[]> m_otherBuffer;
 };
 
 // The files of one size, in list order, with their digests as they are made.
@@ -91,6 +133,7 @@ struct SizeBatch {
     QList<AudioFile> files;
     std::vector<std::optional<QByteArray>> digests;
     int unhashed = 0;
+    bool comparedEqual = false; // its two files were compared byte by byte, equal, while hashed
     QList<Group> groups;
 };
 
@@ -126,7 +169,7 @@ QList<Group> groupBatch(const SizeBatch& batch, const StopToken& stop)
         group.keeper = keys.front().file->path;
         group.keeperIdentity = keys.front().file->identity;
         for (size_t i = 1; i < keys.size(); ++i) {
-            if (FileServices::contentsEqual(group.keeper, keys[i].file->path, stop)) {
+            if (batch.comparedEqual || FileServices::contentsEqual(group.keeper, keys[i].file->path, stop)) {
                 group.duplicates.append(keys[i].file->path);
                 group.duplicateIdentities.append(keys[i].file->identity);
             }
@@ -142,6 +185,8 @@ QList<Group> groupBatch(const SizeBatch& batch, const StopToken& stop)
 
 // Hands out the candidates one at a time, announcing each before it is handed out, and has the
 // worker that hashes the last file of a size form that size's groups while its files are cached.
+// The two files of a size with only two are handed out together, hashed side by side and
+// compared on the way, so that neither is read a second time.
 class HashPass {
 public:
     HashPass(std::vector<SizeBatch>& batches, const Progress& progress, const StopToken& stop)
@@ -150,8 +195,14 @@ public:
         , m_stop(stop)
     {
         for (size_t b = 0; b < m_batches.size(); ++b) {
-            for (qsizetype i = 0; i < m_batches[b].files.size(); ++i)
-                m_candidates.push_back({ b, size_t(i) });
+            const qsizetype count = m_batches[b].files.size();
+            m_fileCount += int(count);
+            if (count == 2) {
+                m_candidates.push_back({ b, 0, true });
+                continue;
+            }
+            for (qsizetype i = 0; i < count; ++i)
+                m_candidates.push_back({ b, size_t(i), false });
         }
     }
 
@@ -169,6 +220,7 @@ private:
     struct Candidate {
         size_t batch = 0;
         size_t file = 0;
+        bool pair = false; // both files of the batch
     };
 
     void hashAll()
@@ -182,10 +234,22 @@ private:
                     return;
                 candidate = m_candidates[m_next++];
                 // Under the lock, so that the calls run from 1 to the total in order.
-                if (m_progress)
-                    m_progress(int(m_next), int(m_candidates.size()));
+                for (int file = 0; file < (candidate.pair ? 2 : 1); ++file) {
+                    ++m_announced;
+                    if (m_progress)
+                        m_progress(m_announced, m_fileCount);
+                }
             }
             SizeBatch& batch = m_batches[candidate.batch];
+            if (candidate.pair) {
+                const auto digests = hasher.digestsOfEqual(batch.files[0].path, batch.files[1].path, m_stop);
+                if (digests && !m_stop.stopRequested()) {
+                    batch.digests = { digests->first, digests->second };
+                    batch.comparedEqual = true;
+                    batch.groups = groupBatch(batch, m_stop);
+                }
+                continue;
+            }
             batch.digests[candidate.file] = hasher.digest(batch.files[qsizetype(candidate.file)].path, m_stop);
             bool last = false;
             {
@@ -201,8 +265,10 @@ private:
     const Progress& m_progress;
     const StopToken& m_stop;
     std::vector<Candidate> m_candidates;
+    int m_fileCount = 0;
     std::mutex m_mutex;
     size_t m_next = 0;
+    int m_announced = 0;
 };
 
 } // namespace

@@ -74,6 +74,8 @@ private slots:
     void keeperRule();
     void nothingToCompare_data();
     void nothingToCompare();
+    void twoOfOneSize_data();
+    void twoOfOneSize();
     void threeOfOneSizeTwoIdentical();
     void unopenableCandidateStillCounted();
     void progressInOrderOverManySizes();
@@ -176,6 +178,56 @@ void TestDuplicateFinder::nothingToCompare()
     ProgressLog log;
     QVERIFY(DuplicateFinder::findDuplicates(listed(absolute(dir.path(), paths)), log.callback()).isEmpty());
     QCOMPARE(log.calls.size(), 0);
+}
+
+void TestDuplicateFinder::twoOfOneSize_data()
+{
+    // Two files of one size, larger than one read, are read side by side. What happens to the
+    // second after the listing; -1 leaves it as it is, a position changes the byte there.
+    QTest::addColumn<qsizetype>("changedAt");
+    QTest::addColumn<QByteArray>("appended");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("grouped");
+
+    constexpr qsizetype size = 200 * 1024 + 7;
+    QTest::newRow("identical") << qsizetype(-1) << QByteArray() << false << true;
+    QTest::newRow("first byte differs") << qsizetype(0) << QByteArray() << false << false;
+    QTest::newRow("a byte past the first read differs") << qsizetype(64 * 1024 + 1) << QByteArray() << false << false;
+    QTest::newRow("last byte differs") << size - 1 << QByteArray() << false << false;
+    QTest::newRow("second grew since the listing") << qsizetype(-1) << QByteArray("tail") << false << false;
+    QTest::newRow("second gone since the listing") << qsizetype(-1) << QByteArray() << true << false;
+}
+
+void TestDuplicateFinder::twoOfOneSize()
+{
+    QFETCH(qsizetype, changedAt);
+    QFETCH(QByteArray, appended);
+    QFETCH(bool, removed);
+    QFETCH(bool, grouped);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray content(200 * 1024 + 7, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 31 + i / 251);
+    const QString first = TestTree::write(dir.path(), u"Music/a.mp3"_s, content);
+    const QString second = TestTree::write(dir.path(), u"Music/Sub/b.mp3"_s, content);
+    const QList<AudioFile> files = listed({ first, second });
+    if (changedAt >= 0)
+        content[changedAt] = char(~content[changedAt]);
+    TestTree::write(dir.path(), u"Music/Sub/b.mp3"_s, content + appended);
+    if (removed)
+        QVERIFY(QFile::remove(second));
+
+    ProgressLog log;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(files, log.callback());
+    QCOMPARE(log.calls, (QList<QPair<int, int>> { { 1, 2 }, { 2, 2 } }));
+    QCOMPARE(groups.size(), grouped ? 1 : 0);
+    if (grouped) {
+        QCOMPARE(groups[0].keeper, first);
+        QCOMPARE(groups[0].duplicates, QStringList { second });
+        QCOMPARE(groups[0].fileSize, qint64(content.size()));
+    }
 }
 
 void TestDuplicateFinder::threeOfOneSizeTwoIdentical()
