@@ -24,6 +24,10 @@ namespace {
 // The size of one read while hashing.
 constexpr qint64 pieceSize = 64 * 1024;
 
+// The two files of a size are hashed side by side on one worker only where all candidate bytes
+// are at least this many times theirs.
+constexpr qint64 allBytesPerPairAtLeast = 8;
+
 // A file's place in the keeper order, computed once per file.
 struct KeeperKey {
     const AudioFile* file = nullptr;
@@ -186,7 +190,8 @@ QList<Group> groupBatch(const SizeBatch& batch, const StopToken& stop)
 // Hands out the candidates one at a time, announcing each before it is handed out, and has the
 // worker that hashes the last file of a size form that size's groups while its files are cached.
 // The two files of a size with only two are handed out together, hashed side by side and
-// compared on the way, so that neither is read a second time.
+// compared on the way, so that neither is read a second time; but where such a pair is a large
+// share of all the bytes, its files are handed out one by one, so that both workers hash.
 class HashPass {
 public:
     HashPass(std::vector<SizeBatch>& batches, const Progress& progress, const StopToken& stop)
@@ -194,10 +199,13 @@ public:
         , m_progress(progress)
         , m_stop(stop)
     {
+        qint64 allBytes = 0;
+        for (const SizeBatch& batch : m_batches)
+            allBytes += batch.size * batch.files.size();
         for (size_t b = 0; b < m_batches.size(); ++b) {
             const qsizetype count = m_batches[b].files.size();
             m_fileCount += int(count);
-            if (count == 2) {
+            if (count == 2 && 2 * m_batches[b].size * allBytesPerPairAtLeast <= allBytes) {
                 m_candidates.push_back({ b, 0, true });
                 continue;
             }

@@ -182,8 +182,9 @@ void TestDuplicateFinder::nothingToCompare()
 
 void TestDuplicateFinder::twoOfOneSize_data()
 {
-    // Two files of one size, larger than one read, are read side by side. What happens to the
-    // second after the listing; -1 leaves it as it is, a position changes the byte there.
+    // Two files of one size, larger than one read, are read side by side where they are a small
+    // share of all candidates. What happens to the second after the listing; -1 leaves it as it
+    // is, a position changes the byte there.
     QTest::addColumn<qsizetype>("changedAt");
     QTest::addColumn<QByteArray>("appended");
     QTest::addColumn<bool>("removed");
@@ -212,7 +213,13 @@ void TestDuplicateFinder::twoOfOneSize()
         content[i] = char(i * 31 + i / 251);
     const QString first = TestTree::write(dir.path(), u"Music/a.mp3"_s, content);
     const QString second = TestTree::write(dir.path(), u"Music/Sub/b.mp3"_s, content);
-    const QList<AudioFile> files = listed({ first, second });
+    // Three larger files of another size, so that the pair is a small share of all bytes.
+    const QStringList others = {
+        TestTree::write(dir.path(), u"Other/x.mp3"_s, QByteArray(1024 * 1024, 'x')),
+        TestTree::write(dir.path(), u"Other/y.mp3"_s, QByteArray(1024 * 1024, 'x')),
+        TestTree::write(dir.path(), u"Other/z.mp3"_s, QByteArray(1024 * 1024, 'x')),
+    };
+    const QList<AudioFile> files = listed(QStringList { first, second } + others);
     if (changedAt >= 0)
         content[changedAt] = char(~content[changedAt]);
     TestTree::write(dir.path(), u"Music/Sub/b.mp3"_s, content + appended);
@@ -221,8 +228,9 @@ void TestDuplicateFinder::twoOfOneSize()
 
     ProgressLog log;
     const QList<Group> groups = DuplicateFinder::findDuplicates(files, log.callback());
-    QCOMPARE(log.calls, (QList<QPair<int, int>> { { 1, 2 }, { 2, 2 } }));
-    QCOMPARE(groups.size(), grouped ? 1 : 0);
+    QCOMPARE(log.calls, (QList<QPair<int, int>> { { 1, 5 }, { 2, 5 }, { 3, 5 }, { 4, 5 }, { 5, 5 } }));
+    QCOMPARE(groups.size(), grouped ? 2 : 1);
+    QCOMPARE(groups.last().keeper, others[0]);
     if (grouped) {
         QCOMPARE(groups[0].keeper, first);
         QCOMPARE(groups[0].duplicates, QStringList { second });
