@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <openssl/crypto.h>
@@ -58,7 +57,6 @@ public:
         : m_context(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
         , m_otherContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
         , m_buffer(std::make_unique<char[]>(pieceSize))
-        , m_otherBuffer(std::make_unique<char[]>(pieceSize))
     {
     }
 
@@ -90,28 +88,16 @@ public:
     std::optional<std::pair<QByteArray, QByteArray>> digestsOfEqual(
         const QString& a, const QString& b, const StopToken& stop)
     {
-        FileServices::ReadHandle first;
-        FileServices::ReadHandle second;
-        if (!first.open(a) || !second.open(b) || first.size() != second.size())
-            return std::nullopt;
-        first.adviseSequential();
-        second.adviseSequential();
         if (!m_context || !m_otherContext || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1
             || EVP_DigestInit_ex(m_otherContext.get(), EVP_sha256(), nullptr) != 1)
             return std::nullopt;
-        for (;;) {
-            if (stop.stopRequested())
-                return std::nullopt;
-            const qint64 countA = first.readInto(m_buffer.get(), pieceSize);
-            const qint64 countB = second.readInto(m_otherBuffer.get(), pieceSize);
-            if (countA < 0 || countB < 0 || countA != countB
-                || std::memcmp(m_buffer.get(), m_otherBuffer.get(), size_t(countA)) != 0)
-                return std::nullopt;
-            if (countA == 0)
-                break;
-            EVP_DigestUpdate(m_context.get(), m_buffer.get(), size_t(countA));
-            EVP_DigestUpdate(m_otherContext.get(), m_otherBuffer.get(), size_t(countB));
-        }
+        const bool equal
+            = FileServices::contentsEqual(a, b, stop, [this](const char* first, const char* second, qint64 size) {
+                  EVP_DigestUpdate(m_context.get(), first, size_t(size));
+                  EVP_DigestUpdate(m_otherContext.get(), second, size_t(size));
+              });
+        if (!equal)
+            return std::nullopt;
         return std::pair { finished(m_context.get()), finished(m_otherContext.get()) };
     }
 
@@ -128,7 +114,6 @@ private:
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_context;
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_otherContext;
     std::unique_ptr<char[]> m_buffer;
-    std::unique_ptr<char[]> m_otherBuffer;
 };
 
 // The files of one size, in list order, with their digests as they are made.

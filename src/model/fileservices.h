@@ -92,8 +92,11 @@ Outcome trashItem(const QString& path);
 Outcome removeItem(const QString& path);
 
 // True only when both files are readable and byte-for-byte identical; false once stop is raised,
-// which is looked at between chunks.
-bool contentsEqual(const QString& a, const QString& b, const StopToken& stop = {});
+// which is looked at between chunks. The files are read side by side in pieces; eachPiece, when
+// given, is handed each pair of equal pieces as they are compared, so that a caller can use the
+// bytes without reading the files again.
+bool contentsEqual(const QString& a, const QString& b, const StopToken& stop = {},
+    const std::function<void(const char* first, const char* second, qint64 size)>& eachPiece = {});
 
 // The file's text decoded as strict UTF-8, else as Windows-1252; no value when unreadable.
 std::optional<QString> readText(const QString& path);

@@ -14,7 +14,8 @@ namespace FileServices {
 
 using Posix::encoded;
 
-bool contentsEqual(const QString& a, const QString& b, const StopToken& stop)
+bool contentsEqual(const QString& a, const QString& b, const StopToken& stop,
+    const std::function<void(const char* first, const char* second, qint64 size)>& eachPiece)
 {
     ReadHandle first;
     ReadHandle second;
@@ -40,6 +41,8 @@ bool contentsEqual(const QString& a, const QString& b, const StopToken& stop)
             return true;
         if (std::memcmp(bufferA.get(), bufferB.get(), size_t(readA)) != 0)
             return false;
+        if (eachPiece)
+            eachPiece(bufferA.get(), bufferB.get(), readA);
     }
     return false;
 }
