@@ -30,24 +30,6 @@ const QSet<QString>& audioExtensions()
     return extensions;
 }
 
-QStringList pathsOf(const QList<AudioFile>& files)
-{
-    QStringList paths;
-    paths.reserve(files.size());
-    for (const AudioFile& file : files)
-        paths.append(file.path);
-    return paths;
-}
-
-QList<AudioFile> audioFilesAt(const QStringList& paths)
-{
-    QList<AudioFile> files;
-    files.reserve(paths.size());
-    for (const QString& path : paths)
-        files.append({ path, FileServices::identityOf(path).value_or(FileIdentity {}) });
-    return files;
-}
-
 namespace {
 
 // True when the name (in the file system's bytes) ends in one of the audio extensions, in any

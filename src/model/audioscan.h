@@ -22,10 +22,3 @@ struct AudioFile {
     QString path;
     FileIdentity identity;
 };
-
-// The files at the paths, in order, each with its identity as the disk shows it now (an empty
-// identity when it cannot be queried). For callers that hold paths from elsewhere than a scan.
-QList<AudioFile> audioFilesAt(const QStringList& paths);
-
-// The paths of the files, in order.
-QStringList pathsOf(const QList<AudioFile>& files);

@@ -95,14 +95,16 @@ void TestByteNames::twinsStayApart()
     QVERIFY(latin != twin);
     QCOMPARE(Paths::displayText(latin), Paths::displayText(twin));
 
-    const QList<AudioFile> files = audioFilesAt(audioFiles(dir.path()));
+    const QStringList files = audioFiles(dir.path());
     QCOMPARE(files.size(), 2);
-    QCOMPARE(QSet<QString>({ files[0].path, files[1].path }), QSet<QString>({ latin, twin }));
-    QVERIFY(!files[0].identity.sameFile(files[1].identity));
+    QCOMPARE(QSet<QString>({ files[0], files[1] }), QSet<QString>({ latin, twin }));
+    // Each listed path reaches its own file.
+    const std::optional<FileIdentity> first = FileServices::identityOf(files[0]);
+    const std::optional<FileIdentity> second = FileServices::identityOf(files[1]);
+    QVERIFY(first && second);
+    QVERIFY(!first->sameFile(*second));
     QCOMPARE(readAll(latin), QByteArray("LATIN-1 NAME"));
     QCOMPARE(readAll(twin), QByteArray("REAL U+FFFD"));
-    const AudioFile& listedLatin = files[0].path == latin ? files[0] : files[1];
-    QCOMPARE(FileServices::identityOf(latin), std::optional<FileIdentity>(listedLatin.identity));
     QVERIFY(!FileServices::contentsEqual(latin, twin));
 
     const std::optional<QStringList> names = FileServices::listFolder(dir.path());
