@@ -48,9 +48,9 @@ bool keeperKeyLess(const KeeperKey& a, const KeeperKey& b)
 }
 
 // SHA-256 over a whole file, read in small pieces. On a cold cache, small sequential reads let
-// the kernel's read-ahead keep the disk busy while each piece is hashed: large reads and filled
-// mappings each wait for their own bytes, and were measured about half again slower. On a warm
-// cache a piece that fits the processor cache costs no more than a mapping.
+// the kernel's read-ahead keep the disk busy while each piece is hashed, where large reads and
+// filled mappings each wait for their own bytes; bench_duplicates' cold rounds show the gap. On a
+// warm cache a piece that fits the processor cache costs no more than a mapping.
 class FileHasher {
 public:
     FileHasher()

@@ -26,8 +26,8 @@ bool contentsEqual(const QString& a, const QString& b, const StopToken& stop,
         return false;
     first.adviseSequential();
     second.adviseSequential();
-    // Both are read side by side in pieces that stay in the processor cache; with both files in
-    // the page cache, as after hashing, this was measured faster than comparing mapped windows.
+    // Both are read side by side in pieces that stay in the processor cache, which costs less
+    // than filling mappings when both files are in the page cache, as after hashing.
     // Reading on to the end of both also covers whatever follows the size seen at open.
     constexpr qint64 piece = 64 * 1024;
     const auto bufferA = std::make_unique<char[]>(piece);
