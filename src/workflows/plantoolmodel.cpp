@@ -1,7 +1,5 @@
 #include "workflows/plantoolmodel.h"
 
-#include "workflows/undoreport.h"
-
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
@@ -10,14 +8,13 @@
 #include <utility>
 
 PlanToolModel::PlanToolModel(QObject* parent)
-    : QObject(parent)
+    : ToolModel(parent)
 {
 }
 
 bool PlanToolModel::canScan() const
 {
-    return !m_folder.isEmpty() && !m_isScanning
-        && (m_source != MetadataSource::exportifyCSV || (m_csv.has_value() && !m_csvLoading));
+    return ToolModel::canScan() && (m_source != MetadataSource::exportifyCSV || (m_csv.has_value() && !m_csvLoading));
 }
 
 void PlanToolModel::loadCsv(const QString& path)
@@ -56,26 +53,6 @@ QString PlanToolModel::csvLoadErrorText()
     return QStringLiteral("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
 }
 
-bool PlanToolModel::endScan(const ScanStart& start, bool ownOptionUnchanged)
-{
-    if (start.serial != m_scanSerial)
-        return false;
-    const bool csvUnchanged = m_source != MetadataSource::exportifyCSV || start.csv == m_csv;
-    if (!ownOptionUnchanged || start.folder != m_folder || start.source != m_source || !csvUnchanged) {
-        setIsScanning(false);
-        return false;
-    }
-    m_scannedFolder = start.folder;
-    return true;
-}
-
-void PlanToolModel::setFolder(const QString& folder)
-{
-    m_folder = folder;
-    emit folderChanged();
-    emit canScanChanged();
-}
-
 void PlanToolModel::setSource(MetadataSource source)
 {
     m_source = source;
@@ -102,62 +79,6 @@ void PlanToolModel::setCsvError(const QString& csvError)
     emit csvErrorChanged();
 }
 
-void PlanToolModel::setIsScanning(bool isScanning)
-{
-    m_isScanning = isScanning;
-    emit isScanningChanged();
-    emit canScanChanged();
-}
-
-void PlanToolModel::setProgressText(const QString& progressText)
-{
-    m_progressText = progressText;
-    emit progressTextChanged();
-}
-
-void PlanToolModel::setProgressValue(int progressValue)
-{
-    m_progressValue = progressValue;
-    emit progressValueChanged();
-}
-
-void PlanToolModel::setProgressTotal(int progressTotal)
-{
-    m_progressTotal = progressTotal;
-    emit progressTotalChanged();
-}
-
-void PlanToolModel::reset()
-{
-    clearPlans();
-    setSelectedIDs({});
-    setSkipped(0);
-    setScanned(false);
-    setResultMessage({});
-    setLastBatch({});
-}
-
-void PlanToolModel::stop()
-{
-    if (!m_isScanning)
-        return;
-    m_scan.stop();
-    restoreKeptPlans();
-    restore(std::exchange(m_beforeScan, {}));
-    setIsScanning(false);
-}
-
-void PlanToolModel::restore(const Outcome& outcome)
-{
-    setSelectedIDs(outcome.selectedIDs);
-    setSkipped(outcome.skipped);
-    setScanned(outcome.scanned);
-    setResultMessage(outcome.resultMessage);
-    setProgressValue(outcome.progressValue);
-    setProgressTotal(outcome.progressTotal);
-    setProgressText(outcome.progressText);
-}
-
 void PlanToolModel::setSelectedIDs(const QSet<QUuid>& selectedIDs)
 {
     m_selectedIDs = selectedIDs;
@@ -170,44 +91,28 @@ void PlanToolModel::setSkipped(int skipped)
     emit skippedChanged();
 }
 
-void PlanToolModel::setScanned(bool scanned)
+void PlanToolModel::keepResults(bool keep)
 {
-    m_scanned = scanned;
-    emit scannedChanged();
+    m_kept = keep ? Kept { m_selectedIDs, m_skipped } : Kept {};
+    keepPlans(keep);
 }
 
-void PlanToolModel::setResultMessage(const QString& resultMessage)
+void PlanToolModel::restoreKeptResults()
 {
-    m_resultMessage = resultMessage;
-    emit resultMessageChanged();
+    restoreKeptPlans();
+    const Kept kept = std::exchange(m_kept, {});
+    setSelectedIDs(kept.selectedIDs);
+    setSkipped(kept.skipped);
 }
 
-void PlanToolModel::setResultStyle(ResultStyle resultStyle)
+void PlanToolModel::clearResults()
 {
-    m_resultStyle = resultStyle;
-    emit resultStyleChanged();
-}
-
-void PlanToolModel::setFailures(const QStringList& failures)
-{
-    m_failures = failures;
-    emit failuresChanged();
-}
-
-void PlanToolModel::setLastBatch(const QString& id)
-{
-    m_lastBatch = id;
-    emit canUndoChanged();
-}
-
-void PlanToolModel::undoLast()
-{
-    if (!canUndo())
-        return;
-    const UndoReport report = UndoReport::undo(m_lastBatch);
-    setLastBatch({});
     clearPlans();
-    setFailures(report.failures);
-    setResultStyle(report.style);
-    setResultMessage(report.message);
+    setSelectedIDs({});
+    setSkipped(0);
+}
+
+void PlanToolModel::batchUndone()
+{
+    clearPlans();
 }

@@ -60,10 +60,11 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         if (model->scanned())
             panel->revealPreview();
     });
-    for (const auto signal :
-        { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged, &Model::progressValueChanged,
-            &Model::progressTotalChanged, &Model::selectedIDsChanged, &Model::skippedChanged,
-            &Model::resultMessageChanged, &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged })
+    for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
+             &Model::progressValueChanged, &Model::progressTotalChanged, &Model::resultMessageChanged,
+             &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged })
+        QObject::connect(model, signal, panel, redraw);
+    for (const auto signal : { &Model::selectedIDsChanged, &Model::skippedChanged })
         QObject::connect(model, signal, panel, redraw);
 
     QObject::connect(panel, &PlanReviewPanel::scanRequested, model, &Model::scan);

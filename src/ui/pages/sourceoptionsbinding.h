@@ -49,7 +49,8 @@ template <typename Model> void bindSourceOptions(FolderPickerRow* folderRow, Met
         picker->setCsvError(optionalText(model->csvError()));
         picker->setCsvLoading(model->csvLoading());
     };
-    for (const auto signal : { &Model::folderChanged, &Model::sourceChanged, &Model::csvURLChanged, &Model::csvChanged,
+    QObject::connect(model, &Model::folderChanged, picker, redraw);
+    for (const auto signal : { &Model::sourceChanged, &Model::csvURLChanged, &Model::csvChanged,
              &Model::csvErrorChanged, &Model::csvLoadingChanged })
         QObject::connect(model, signal, picker, redraw);
     redraw();

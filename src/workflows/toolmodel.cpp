@@ -1,0 +1,126 @@
+#include "workflows/toolmodel.h"
+
+#include "workflows/undoreport.h"
+
+ToolModel::ToolModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool ToolModel::canScan() const
+{
+    return !m_folder.isEmpty() && !m_isScanning;
+}
+
+void ToolModel::setFolder(const QString& folder)
+{
+    m_folder = folder;
+    emit folderChanged();
+    emit canScanChanged();
+}
+
+void ToolModel::setIsScanning(bool isScanning)
+{
+    m_isScanning = isScanning;
+    emit isScanningChanged();
+    emit canScanChanged();
+}
+
+void ToolModel::setProgressText(const QString& progressText)
+{
+    m_progressText = progressText;
+    emit progressTextChanged();
+}
+
+void ToolModel::setProgressValue(int progressValue)
+{
+    m_progressValue = progressValue;
+    emit progressValueChanged();
+}
+
+void ToolModel::setProgressTotal(int progressTotal)
+{
+    m_progressTotal = progressTotal;
+    emit progressTotalChanged();
+}
+
+void ToolModel::setScanned(bool scanned)
+{
+    m_scanned = scanned;
+    emit scannedChanged();
+}
+
+void ToolModel::setResultMessage(const QString& resultMessage)
+{
+    m_resultMessage = resultMessage;
+    emit resultMessageChanged();
+}
+
+void ToolModel::setResultStyle(ResultStyle resultStyle)
+{
+    m_resultStyle = resultStyle;
+    emit resultStyleChanged();
+}
+
+void ToolModel::setFailures(const QStringList& failures)
+{
+    m_failures = failures;
+    emit failuresChanged();
+}
+
+void ToolModel::setLastBatch(const QString& id)
+{
+    m_lastBatch = id;
+    emit canUndoChanged();
+}
+
+void ToolModel::reset()
+{
+    clearResults();
+    setScanned(false);
+    setResultMessage({});
+    setLastBatch({});
+}
+
+void ToolModel::stop()
+{
+    if (!m_isScanning)
+        return;
+    m_scan.stop();
+    restoreKeptResults();
+    restore(std::exchange(m_beforeScan, {}));
+    setIsScanning(false);
+}
+
+void ToolModel::restore(const Outcome& outcome)
+{
+    setScanned(outcome.scanned);
+    setResultMessage(outcome.resultMessage);
+    setProgressValue(outcome.progressValue);
+    setProgressTotal(outcome.progressTotal);
+    setProgressText(outcome.progressText);
+}
+
+bool ToolModel::endScan(quint64 serial, const QString& folder, bool stillWanted)
+{
+    if (serial != m_scanSerial)
+        return false;
+    if (!stillWanted || folder != m_folder) {
+        setIsScanning(false);
+        return false;
+    }
+    m_scannedFolder = folder;
+    return true;
+}
+
+void ToolModel::undoLast()
+{
+    if (!canUndo())
+        return;
+    const UndoReport report = UndoReport::undo(m_lastBatch);
+    setLastBatch({});
+    batchUndone();
+    setFailures(report.failures);
+    setResultStyle(report.style);
+    setResultMessage(report.message);
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "workflows/backgroundscan.h"
+#include "workflows/resultstyle.h"
+#include "workflows/scantexts.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+// The state that every tool shares: the folder, the background scan with its progress, whether
+// a preview is shown, the result banner with its failures, and the last batch that can be taken
+// back. Each tool adds its options and what its scan finds. Every field is read and written on
+// the main thread; every assignment notifies. An empty folder or resultMessage means that none
+// is set.
+class ToolModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
+    Q_PROPERTY(bool isScanning READ isScanning WRITE setIsScanning NOTIFY isScanningChanged)
+    Q_PROPERTY(QString progressText READ progressText WRITE setProgressText NOTIFY progressTextChanged)
+    Q_PROPERTY(int progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
+    Q_PROPERTY(int progressTotal READ progressTotal WRITE setProgressTotal NOTIFY progressTotalChanged)
+    Q_PROPERTY(bool scanned READ scanned WRITE setScanned NOTIFY scannedChanged)
+    Q_PROPERTY(QString resultMessage READ resultMessage WRITE setResultMessage NOTIFY resultMessageChanged)
+    Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
+    Q_PROPERTY(QStringList failures READ failures NOTIFY failuresChanged)
+    Q_PROPERTY(bool canScan READ canScan NOTIFY canScanChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+
+public:
+    // The folder to work on, subfolders included.
+    QString folder() const { return m_folder; }
+    void setFolder(const QString& folder);
+    // Whether a scan is running.
+    bool isScanning() const { return m_isScanning; }
+    void setIsScanning(bool isScanning);
+    // The text shown while scanning.
+    QString progressText() const { return m_progressText; }
+    void setProgressText(const QString& progressText);
+    // The running number of the item being examined, out of progressTotal.
+    int progressValue() const { return m_progressValue; }
+    void setProgressValue(int progressValue);
+    // The number of items the scan works through; 0 while it is not known yet.
+    int progressTotal() const { return m_progressTotal; }
+    void setProgressTotal(int progressTotal);
+    // Whether a scan has finished and its preview is shown.
+    bool scanned() const { return m_scanned; }
+    void setScanned(bool scanned);
+    // The text of the result banner.
+    QString resultMessage() const { return m_resultMessage; }
+    void setResultMessage(const QString& resultMessage);
+    // The look of the result banner.
+    ResultStyle resultStyle() const { return m_resultStyle; }
+    void setResultStyle(ResultStyle resultStyle);
+    // One "{name}: {reason}" line per failed item of the last confirmation or undo.
+    QStringList failures() const { return m_failures; }
+
+    // Whether a scan can start: a folder is chosen and none is running.
+    virtual bool canScan() const;
+
+    // Clears the outcome of the last scan and of the last confirmation; the folder and the
+    // options stay.
+    Q_INVOKABLE void reset();
+    // Stops the running scan: it stores nothing, and every field it changed is as before it
+    // started. Does nothing when no scan runs.
+    Q_INVOKABLE void stop();
+    // Whether the last confirmed batch can be taken back.
+    bool canUndo() const { return !m_lastBatch.isEmpty(); }
+    // The journal id of the last confirmed batch; empty when there is none to take back.
+    QString lastBatch() const { return m_lastBatch; }
+    // Takes back the last confirmed batch and sets the result banner and failures.
+    Q_INVOKABLE void undoLast();
+
+signals:
+    void folderChanged();
+    void isScanningChanged();
+    void progressTextChanged();
+    void progressValueChanged();
+    void progressTotalChanged();
+    void scannedChanged();
+    void resultMessageChanged();
+    void resultStyleChanged();
+    void failuresChanged();
+    void canScanChanged();
+    void canUndoChanged();
+
+protected:
+    explicit ToolModel(QObject* parent = nullptr);
+
+    void setFailures(const QStringList& failures);
+    // The journal id of the batch that undoLast takes back; empty for none.
+    void setLastBatch(const QString& id);
+
+    // What a scan shows as it goes.
+    struct ScanWording {
+        // Called once the files are listed, with their number.
+        std::function<void(int count)> listed;
+        // The text shown before each step of the work, out of total.
+        std::function<QString(int index, int total)> step;
+    };
+
+    // Starts a scan of the folder that works with work, hands its result to store, and then
+    // shows the preview. store is called only when the scan is not stopped, no later scan has
+    // started, and the folder and the tool's options (stillWanted) are still those the scan
+    // started with; otherwise the scan ends without results. Does nothing without a folder.
+    template <typename Result>
+    void startScan(ScanWording wording,
+        std::function<Result(const QStringList& files, const BackgroundScan::Progress&, const StopToken&)> work,
+        std::function<bool()> stillWanted, std::function<void(Result)> store);
+
+    // The tool's own outcome of a scan (what it found, the selection, its failures): a copy kept
+    // aside while a scan runs (keep false drops it), brought back when the scan is stopped, and
+    // cleared by reset.
+    virtual void keepResults(bool keep) = 0;
+    virtual void restoreKeptResults() = 0;
+    virtual void clearResults() = 0;
+    // Called when the last batch has been taken back, before the banner and failures are set.
+    virtual void batchUndone() { }
+
+    // The folder whose scan gave the current results: confirmations act on it only.
+    QString scannedFolder() const { return m_scannedFolder; }
+
+private:
+    // What a scan replaces, as it was when the scan started; the tool keeps its own part.
+    struct Outcome {
+        QString progressText;
+        int progressValue = 0;
+        int progressTotal = 0;
+        bool scanned = false;
+        QString resultMessage;
+    };
+    void restore(const Outcome& outcome);
+    // Called when a scan ends: true when its results are to be stored. A scan whose folder or
+    // options changed meanwhile ends here; one that a later scan replaced leaves the fields to
+    // that one.
+    bool endScan(quint64 serial, const QString& folder, bool stillWanted);
+
+    BackgroundScan::Runner m_scan;
+    Outcome m_beforeScan;
+    quint64 m_scanSerial = 0;
+    QString m_scannedFolder;
+
+    QString m_folder;
+    bool m_isScanning = false;
+    QString m_progressText;
+    int m_progressValue = 0;
+    int m_progressTotal = 0;
+    bool m_scanned = false;
+    QString m_resultMessage;
+    ResultStyle m_resultStyle = ResultStyle::success;
+    QStringList m_failures;
+    QString m_lastBatch;
+};
+
+template <typename Result>
+void ToolModel::startScan(ScanWording wording,
+    std::function<Result(const QStringList& files, const BackgroundScan::Progress&, const StopToken&)> work,
+    std::function<bool()> stillWanted, std::function<void(Result)> store)
+{
+    if (m_folder.isEmpty())
+        return;
+    // A scan that replaces a running one keeps what was there before the first.
+    if (!m_isScanning) {
+        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_scanned, m_resultMessage };
+        keepResults(true);
+    }
+    reset();
+    setProgressValue(0);
+    setProgressTotal(0);
+    setIsScanning(true);
+    setProgressText(ScanTexts::scanning());
+
+    const quint64 serial = ++m_scanSerial;
+    const QString folder = m_folder;
+    BackgroundScan::Steps<Result> steps;
+    steps.listed = std::move(wording.listed);
+    steps.plan = std::move(work);
+    steps.progress = [this, step = std::move(wording.step)](int index, int total) {
+        setProgressValue(index);
+        setProgressTotal(total);
+        setProgressText(step(index, total));
+    };
+    steps.finished
+        = [this, serial, folder, stillWanted = std::move(stillWanted), store = std::move(store)](Result result) {
+              m_beforeScan = {};
+              keepResults(false);
+              if (!endScan(serial, folder, stillWanted()))
+                  return;
+              store(std::move(result));
+              setScanned(true);
+              setIsScanning(false);
+          };
+    m_scan.start(this, folder, std::move(steps));
+}
