@@ -4,7 +4,6 @@
 #include "model/fileservices.h"
 #include "model/paths.h"
 #include "workflows/backgroundscan.h"
-#include "workflows/undoreport.h"
 #include "workflows/wording.h"
 
 #include <QDateTime>
@@ -33,38 +32,8 @@ QString reasonToKeep(const DuplicateFinder::Group& group, qsizetype copy)
 } // namespace
 
 DuplicatesViewModel::DuplicatesViewModel(QObject* parent)
-    : QObject(parent)
+    : ToolModel(parent)
 {
-}
-
-void DuplicatesViewModel::setFolder(const QString& folder)
-{
-    m_folder = folder;
-    emit folderChanged();
-}
-
-void DuplicatesViewModel::setIsScanning(bool isScanning)
-{
-    m_isScanning = isScanning;
-    emit isScanningChanged();
-}
-
-void DuplicatesViewModel::setProgressText(const QString& progressText)
-{
-    m_progressText = progressText;
-    emit progressTextChanged();
-}
-
-void DuplicatesViewModel::setProgressValue(int progressValue)
-{
-    m_progressValue = progressValue;
-    emit progressValueChanged();
-}
-
-void DuplicatesViewModel::setProgressTotal(int progressTotal)
-{
-    m_progressTotal = progressTotal;
-    emit progressTotalChanged();
 }
 
 void DuplicatesViewModel::setGroups(const QList<DuplicateFinder::Group>& groups)
@@ -77,30 +46,6 @@ void DuplicatesViewModel::setSelectedPaths(const QSet<QString>& selectedPaths)
 {
     m_selectedPaths = selectedPaths;
     emit selectedPathsChanged();
-}
-
-void DuplicatesViewModel::setScanned(bool scanned)
-{
-    m_scanned = scanned;
-    emit scannedChanged();
-}
-
-void DuplicatesViewModel::setResultMessage(const QString& resultMessage)
-{
-    m_resultMessage = resultMessage;
-    emit resultMessageChanged();
-}
-
-void DuplicatesViewModel::setResultStyle(ResultStyle resultStyle)
-{
-    m_resultStyle = resultStyle;
-    emit resultStyleChanged();
-}
-
-void DuplicatesViewModel::setFailures(const QStringList& failures)
-{
-    m_failures = failures;
-    emit failuresChanged();
 }
 
 int DuplicatesViewModel::totalDuplicates() const
@@ -133,75 +78,41 @@ QSet<QString> DuplicatesViewModel::allDuplicatePaths() const
     return paths;
 }
 
-void DuplicatesViewModel::reset()
+void DuplicatesViewModel::keepResults(bool keep)
+{
+    m_kept = keep ? Kept { m_groups, m_selectedPaths, failures() } : Kept {};
+}
+
+void DuplicatesViewModel::restoreKeptResults()
+{
+    Kept kept = std::exchange(m_kept, {});
+    setGroups(kept.groups);
+    setSelectedPaths(kept.selectedPaths);
+    setFailures(kept.failures);
+}
+
+void DuplicatesViewModel::clearResults()
 {
     setGroups({});
     setSelectedPaths({});
-    setScanned(false);
-    setResultMessage({});
     setFailures({});
-    setLastBatch({});
 }
 
 void DuplicatesViewModel::scan()
 {
-    if (m_folder.isEmpty())
-        return;
-    // A scan that replaces a running one keeps what was there before the first.
-    if (!m_isScanning)
-        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_groups, m_selectedPaths, m_scanned,
-            m_resultMessage, m_failures };
-    reset();
-    setProgressValue(0);
-    setProgressTotal(0);
-    setIsScanning(true);
-    setProgressText(u"Scanning folder…"_s);
-
-    BackgroundScan::Steps<QList<DuplicateFinder::Group>> steps;
-    steps.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
-    steps.plan = [](const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
-        return DuplicateFinder::findDuplicates(files, progress, stop);
-    };
-    steps.progress = [this](int index, int total) {
-        setProgressValue(index);
-        setProgressTotal(total);
-        setProgressText(u"Hashing candidate %1 of %2…"_s.arg(index).arg(total));
-    };
-    // Groups found in a folder the user has since left are dropped.
-    const QString folder = m_folder;
-    steps.finished = [this, folder](QList<DuplicateFinder::Group> groups) {
-        m_beforeScan = {};
-        if (folder != m_folder) {
-            setIsScanning(false);
-            return;
-        }
-        setGroups(groups);
-        setSelectedPaths(allDuplicatePaths());
-        setScanned(true);
-        setIsScanning(false);
-    };
-    m_scan.start(this, m_folder, std::move(steps));
-}
-
-void DuplicatesViewModel::stop()
-{
-    if (!m_isScanning)
-        return;
-    m_scan.stop();
-    restore(std::exchange(m_beforeScan, {}));
-    setIsScanning(false);
-}
-
-void DuplicatesViewModel::restore(const Outcome& outcome)
-{
-    setGroups(outcome.groups);
-    setSelectedPaths(outcome.selectedPaths);
-    setScanned(outcome.scanned);
-    setResultMessage(outcome.resultMessage);
-    setFailures(outcome.failures);
-    setProgressValue(outcome.progressValue);
-    setProgressTotal(outcome.progressTotal);
-    setProgressText(outcome.progressText);
+    ScanWording wording;
+    wording.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
+    wording.step = [](int index, int total) { return u"Hashing candidate %1 of %2…"_s.arg(index).arg(total); };
+    startScan<QList<DuplicateFinder::Group>>(
+        std::move(wording),
+        [](const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
+            return DuplicateFinder::findDuplicates(files, progress, stop);
+        },
+        [] { return true; },
+        [this](QList<DuplicateFinder::Group> groups) {
+            setGroups(groups);
+            setSelectedPaths(allDuplicatePaths());
+        });
 }
 
 void DuplicatesViewModel::toggle(const QString& path)
@@ -263,7 +174,7 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
         changes.append({ BatchJournal::Change::Kind::trash, group->duplicates.at(copy), {},
             group->duplicateIdentities.value(copy) });
     }
-    BatchJournal::Writer journal = BatchJournal::Writer::begin(u"duplicates"_s, m_folder, changes);
+    BatchJournal::Writer journal = BatchJournal::Writer::begin(u"duplicates"_s, folder(), changes);
 
     // A copy goes only while it and its kept copy are still the files the scan compared, checked
     // right before each move, so that a keeper deleted, replaced or rewritten since the scan never
@@ -304,21 +215,4 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     }
     setGroups({});
     setScanned(false);
-}
-
-void DuplicatesViewModel::setLastBatch(const QString& id)
-{
-    m_lastBatch = id;
-    emit canUndoChanged();
-}
-
-void DuplicatesViewModel::undoLast()
-{
-    if (!canUndo())
-        return;
-    const UndoReport report = UndoReport::undo(m_lastBatch);
-    setLastBatch({});
-    setFailures(report.failures);
-    setResultStyle(report.style);
-    setResultMessage(report.message);
 }

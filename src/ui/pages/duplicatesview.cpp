@@ -150,10 +150,11 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     connect(model, &DuplicatesViewModel::selectedPathsChanged, this, &DuplicatesView::redrawSelection);
     for (const auto signal : { &DuplicatesViewModel::folderChanged, &DuplicatesViewModel::isScanningChanged,
              &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::progressValueChanged,
-             &DuplicatesViewModel::progressTotalChanged, &DuplicatesViewModel::groupsChanged,
-             &DuplicatesViewModel::selectedPathsChanged, &DuplicatesViewModel::scannedChanged,
+             &DuplicatesViewModel::progressTotalChanged, &DuplicatesViewModel::scannedChanged,
              &DuplicatesViewModel::resultMessageChanged, &DuplicatesViewModel::resultStyleChanged,
              &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged })
+        connect(model, signal, this, &DuplicatesView::redraw);
+    for (const auto signal : { &DuplicatesViewModel::groupsChanged, &DuplicatesViewModel::selectedPathsChanged })
         connect(model, signal, this, &DuplicatesView::redraw);
     redrawGroups();
     redrawSelection();
