@@ -4,6 +4,7 @@
 #include "model/collation.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
+#include "tags/audiopayload.h"
 
 #include <QHash>
 #include <QSet>
@@ -484,6 +485,104 @@ QList<Group> findDuplicates(
             queried.append({ path, info->identity });
     }
     return findDuplicates(queried, progress, stop, locate);
+}
+
+ContentLocator locatorFor(DuplicateMatch match)
+{
+    if (match == DuplicateMatch::bytes)
+        return {};
+    return [](const QString& path, qint64 fileSize) {
+        AudioPayload::Location location = AudioPayload::locateFile(path);
+        // A file whose payload is not found, or which cannot be opened now, counts as a whole.
+        if (location.wholeFile)
+            return FileExtents { { 0, fileSize } };
+        return std::move(location.extents);
+    };
+}
+
+namespace {
+
+// The copies of a group ranked by quality, best first; the path order breaks ties.
+void keepBest(Group& group)
+{
+    std::vector<std::pair<KeeperOrder::QualityKey, qsizetype>> keys; // -1: the keeper
+    keys.reserve(size_t(group.duplicates.size()) + 1);
+    keys.emplace_back(KeeperOrder::qualityKey(group.keeper, group.keeperProperties), -1);
+    for (qsizetype i = 0; i < group.duplicates.size(); ++i)
+        keys.emplace_back(KeeperOrder::qualityKey(group.duplicates.at(i), group.duplicateProperties.value(i)), i);
+    const auto best = std::min_element(keys.cbegin(), keys.cend(),
+        [](const auto& a, const auto& b) { return KeeperOrder::qualityKeyLess(a.first, b.first); });
+    if (best->second >= 0)
+        makeKeeper(group, best->second);
+}
+
+} // namespace
+
+QList<Group> findCopies(const QStringList& files, DuplicateMatch match, const Progress& progress, const StopToken& stop)
+{
+    QList<Group> groups = findDuplicates(files, progress, stop, locatorFor(match));
+    for (Group& group : groups) {
+        if (stop.stopRequested())
+            return {};
+        group.match = match;
+        group.keeperProperties = readAudioProperties(group.keeper).value_or(AudioProperties {});
+        group.duplicateProperties.clear();
+        for (const QString& copy : std::as_const(group.duplicates)) {
+            // Identical files have identical properties.
+            group.duplicateProperties.append(match == DuplicateMatch::bytes
+                    ? group.keeperProperties
+                    : readAudioProperties(copy).value_or(AudioProperties {}));
+        }
+        if (match != DuplicateMatch::bytes)
+            keepBest(group);
+    }
+    return groups;
+}
+
+void makeKeeper(Group& group, qsizetype copy)
+{
+    if (copy < 0 || copy >= group.duplicates.size())
+        return;
+    if (group.duplicateIdentities.size() < group.duplicates.size())
+        group.duplicateIdentities.resize(group.duplicates.size());
+    if (group.duplicateProperties.size() < group.duplicates.size())
+        group.duplicateProperties.resize(group.duplicates.size());
+    std::swap(group.keeper, group.duplicates[copy]);
+    std::swap(group.keeperIdentity, group.duplicateIdentities[copy]);
+    std::swap(group.keeperProperties, group.duplicateProperties[copy]);
+    // Each file's own size stays with it; fileSize is the keeper's.
+    group.fileSize = group.keeperIdentity.size > 0 ? group.keeperIdentity.size : group.fileSize;
+}
+
+void preferFolders(QList<Group>& groups, const QStringList& folders)
+{
+    for (Group& group : groups) {
+        for (const QString& folder : folders) {
+            const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+            if (group.keeper.startsWith(prefix))
+                break;
+            const auto copy = std::find_if(group.duplicates.cbegin(), group.duplicates.cend(),
+                [&prefix](const QString& path) { return path.startsWith(prefix); });
+            if (copy != group.duplicates.cend()) {
+                makeKeeper(group, std::distance(group.duplicates.cbegin(), copy));
+                break;
+            }
+        }
+    }
+}
+
+bool stillSame(const Group& group, qsizetype copy)
+{
+    const QString& path = group.duplicates.at(copy);
+    const std::optional<FileServices::ItemInfo> keeper = FileServices::itemInfo(group.keeper);
+    const std::optional<FileServices::ItemInfo> other = FileServices::itemInfo(path);
+    if (!keeper || !other)
+        return false;
+    const ContentLocator locate = locatorFor(group.match);
+    if (!locate)
+        return FileServices::contentsEqual(group.keeper, path);
+    return FileServices::contentsEqual(
+        group.keeper, locate(group.keeper, keeper->identity.size), path, locate(path, other->identity.size));
 }
 
 TrashResult trash(const QStringList& files)
