@@ -210,30 +210,31 @@ private slots:
 void TestAudioPayload::matchesDemuxedPackets_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("packets");
     QTest::addColumn<bool>("exact");
     // ffmpeg passes over the MP3 information frame, which the payload keeps: there the dump is
     // the payload's end.
-    QTest::newRow("MP3") << u"same_audio_a.mp3"_s << false;
-    QTest::newRow("FLAC") << u"same_audio_a.flac"_s << true;
-    QTest::newRow("Ogg Vorbis") << u"same_audio_a.ogg"_s << true;
-    QTest::newRow("Opus") << u"same_audio_a.opus"_s << true;
-    QTest::newRow("FLAC in Ogg") << u"same_audio_a.oga"_s << true;
-    QTest::newRow("MP4 AAC") << u"same_audio_a.m4a"_s << true;
-    QTest::newRow("WAV") << u"same_audio_a.wav"_s << true;
-    QTest::newRow("AIFF") << u"same_audio_a.aiff"_s << true;
+    QTest::newRow("MP3") << u"same_audio_a.mp3"_s << u"same_audio_a.mp3.packets"_s << false;
+    for (const QString& extension : { u"flac"_s, u"ogg"_s, u"opus"_s, u"oga"_s, u"m4a"_s, u"wav"_s, u"aiff"_s }) {
+        const QString file = u"same_audio_a."_s + extension;
+        QTest::newRow(qPrintable(extension)) << file << file + u".packets"_s << true;
+    }
+    // Made from the same little-endian samples as the WAV file.
+    QTest::newRow("AIFF-C") << u"same_audio.aifc"_s << u"same_audio_a.wav.packets"_s << true;
 }
 
 void TestAudioPayload::matchesDemuxedPackets()
 {
     QFETCH(QString, file);
+    QFETCH(QString, packets);
     QFETCH(bool, exact);
     const QByteArray payload = payloadOf(file);
-    const QByteArray packets = fixture(file + u".packets"_s);
-    QVERIFY(!packets.isEmpty());
+    const QByteArray dump = fixture(packets);
+    QVERIFY(!dump.isEmpty());
     if (exact)
-        QCOMPARE(payload, packets);
+        QCOMPARE(payload, dump);
     else
-        QVERIFY(payload.size() > packets.size() && payload.endsWith(packets));
+        QVERIFY(payload.size() > dump.size() && payload.endsWith(dump));
 }
 
 void TestAudioPayload::sameAudioOtherTags_data()
