@@ -245,18 +245,19 @@ std::optional<FileExtents> locateMp4(ByteSource& source)
         return std::nullopt;
     ExtentList list(size);
     bool failed = false;
-    forEachBox(source, moov->bodyOffset, moov->bodyOffset + moov->bodyLength, [&](const Box& trak) {
-        if (trak.type != "trak")
-            return true;
-        const std::optional<Box> mdia = child(source, trak, "mdia");
-        if (!mdia || !isSoundTrack(source, *mdia))
-            return true;
-        const std::optional<Box> minf = child(source, *mdia, "minf");
-        const std::optional<Box> stbl = minf ? child(source, *minf, "stbl") : std::nullopt;
-        failed = !stbl || !addTrack(source, *stbl, list);
-        return !failed;
-    });
-    if (failed)
+    const bool tracksParsed
+        = forEachBox(source, moov->bodyOffset, moov->bodyOffset + moov->bodyLength, [&](const Box& trak) {
+              if (trak.type != "trak")
+                  return true;
+              const std::optional<Box> mdia = child(source, trak, "mdia");
+              if (!mdia || !isSoundTrack(source, *mdia))
+                  return true;
+              const std::optional<Box> minf = child(source, *mdia, "minf");
+              const std::optional<Box> stbl = minf ? child(source, *minf, "stbl") : std::nullopt;
+              failed = !stbl || !addTrack(source, *stbl, list);
+              return !failed;
+          });
+    if (!tracksParsed || failed)
         return std::nullopt;
     return list.result();
 }

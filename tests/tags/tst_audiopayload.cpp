@@ -381,6 +381,8 @@ void TestAudioPayload::brokenStructure_data()
     QTest::newRow("MP4: sample count above the table")
         << u"a.m4a"_s << patched(mp4, raw("stsz"), 16, raw("\x00\x10\x00\x00"));
     QTest::newRow("MP4: box size below its header") << u"a.m4a"_s << patched(mp4, raw("moov"), -4, raw("\0\0\0\x04"));
+    QTest::newRow("MP4: box after the track larger than the index")
+        << u"a.m4a"_s << patched(mp4, raw("udta"), -4, raw("\x00\xFF\x00\x00"));
     QTest::newRow("MP4: box larger than its parent")
         << u"a.m4a"_s << patched(mp4, raw("stbl"), -4, raw("\x00\xFF\x00\x00"));
     QTest::newRow("MP4: fewer samples in the chunks than sizes")
