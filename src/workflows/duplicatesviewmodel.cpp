@@ -60,7 +60,7 @@ QSet<QString> DuplicatesViewModel::allDuplicatePaths() const
 
 void DuplicatesViewModel::keepResults(bool keep)
 {
-    m_kept = keep ? Kept { m_groups, m_selectedPaths, failures() } : Kept {};
+    m_kept = keep ? Kept { m_groups, m_selectedPaths, failures(), m_failedCopies } : Kept {};
 }
 
 void DuplicatesViewModel::restoreKeptResults()
@@ -69,6 +69,7 @@ void DuplicatesViewModel::restoreKeptResults()
     setGroups(kept.groups);
     setSelectedPaths(kept.selectedPaths);
     setFailures(kept.failures);
+    setFailedCopies(kept.failedCopies);
 }
 
 void DuplicatesViewModel::clearResults()
@@ -76,6 +77,13 @@ void DuplicatesViewModel::clearResults()
     setGroups({});
     setSelectedPaths({});
     setFailures({});
+    setFailedCopies({});
+}
+
+void DuplicatesViewModel::setFailedCopies(const QHash<QString, QString>& failedCopies)
+{
+    m_failedCopies = failedCopies;
+    emit failedCopiesChanged();
 }
 
 void DuplicatesViewModel::scan()
@@ -146,6 +154,11 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     }
     if (targets.isEmpty())
         return;
+    // No other batch changes the folder meanwhile: the checks of each kept copy and the moves to
+    // the Trash happen under the lock.
+    const FileServices::BatchLock lock = lockBatch(folder());
+    if (!lock.isHeld())
+        return;
 
     // The journal is written before the first copy moves; without it the batch still runs but
     // cannot be undone.
@@ -163,21 +176,26 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     int moved = 0;
     int inTrash = 0;
     QStringList failures;
+    QHash<QString, QString> failedCopies;
     QSet<const DuplicateFinder::Group*> keeperLost;
     for (int i = 0; i < targets.size() && !stop.stopRequested(); ++i) {
         const auto& [group, copy] = targets.at(i);
         const QString& path = group->duplicates.at(copy);
         if (keeperLost.contains(group)) {
-            failures.append(failureLine(path,
-                u"left in place: the kept copy of its group was not in place after another copy went to the Trash"_s));
+            const QString reason
+                = u"left in place: the kept copy of its group was not in place after another copy went to the Trash"_s;
+            failedCopies.insert(path, reason);
+            failures.append(failureLine(path, reason));
             journal.recordOutcome(i, { false, failures.last() });
             continue;
         }
         const DuplicateFinder::CopyOutcome result = DuplicateFinder::trashCopy(*group, copy);
         if (result.keeperLost)
             keeperLost.insert(group);
-        if (!result.reason.isEmpty())
+        if (!result.reason.isEmpty()) {
+            failedCopies.insert(path, result.reason);
             failures.append(failureLine(path, result.reason));
+        }
         journal.recordOutcome(i,
             { result.trashed, result.reason.isEmpty() ? QString() : failures.last(), result.trashedAfterMs,
                 result.trashedBeforeMs });
@@ -187,6 +205,7 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     journal.finish();
     setLastBatch(journal.isValid() && inTrash > 0 ? journal.id() : QString());
 
+    setFailedCopies(failedCopies);
     setFailures(failures);
     if (!failures.isEmpty()) {
         setResultMessage(u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size()));
