@@ -1,5 +1,6 @@
 #include "helpers/clirun.h"
 #include "model/batchjournal.h"
+#include "support/lockholder.h"
 #include "support/testtree.h"
 
 #include <QDir>
@@ -65,19 +66,13 @@ void TestCliBatchLock::refusedWhileHeld()
     const auto before = CliRun::snapshot(root);
     const QStringList batchesBefore = BatchJournal::ids();
 
-    QProcess holder;
-    holder.start(u"flock"_s, { u"-o"_s, u"-x"_s, dir.filePath(held), u"-c"_s, u"echo held; cat"_s });
-    QVERIFY(holder.waitForStarted());
-    QByteArray said;
-    while (!said.contains("held")) {
-        QVERIFY(holder.waitForReadyRead(10000));
-        said += holder.readAllStandardOutput();
-    }
-
     arguments.replace(1, root);
-    const CliRun::Result result = CliRun::run(arguments);
-    holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(10000));
+    CliRun::Result result;
+    {
+        const LockHolder holder(dir.filePath(held));
+        QVERIFY2(holder.isHolding(), qPrintable(holder.whyNot()));
+        result = CliRun::run(arguments);
+    }
 
     QCOMPARE(result.status, 2);
     QCOMPARE(result.errText(),

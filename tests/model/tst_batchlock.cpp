@@ -1,5 +1,6 @@
 #include "model/batchlock.h"
 #include "model/systemcalls.h"
+#include "support/lockholder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,52 +42,16 @@ int holdLock(const QString& folder)
     return 0;
 }
 
-// Another process that holds a lock until it goes out of scope: this program as a second batch,
-// or flock(1) as any other program that locks the folder.
-class Holder {
-public:
-    // A second batch on the folder.
-    static void batch(Holder& holder, const QString& folder, int releaseAfterMs = -1)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(holdVariable), folder);
-        if (releaseAfterMs >= 0)
-            environment.insert(QString::fromLatin1(holdForVariable), QString::number(releaseAfterMs));
-        holder.m_process.setProcessEnvironment(environment);
-        holder.m_process.start(QCoreApplication::applicationFilePath(), QStringList());
-        holder.waitUntilHeld();
-    }
-
-    // flock(1) holding an exclusive lock on the folder, its descriptor closed for the command.
-    static void flockTool(Holder& holder, const QString& folder)
-    {
-        holder.m_process.start(u"flock"_s, { u"-o"_s, u"-x"_s, folder, u"-c"_s, u"echo held; cat"_s });
-        holder.waitUntilHeld();
-    }
-
-    ~Holder()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished();
-    }
-
-private:
-    void waitUntilHeld()
-    {
-        QVERIFY2(m_process.waitForStarted(), "the holding process did not start");
-        QByteArray out;
-        while (!out.contains("held")) {
-            QVERIFY2(m_process.waitForReadyRead(10000), "the holding process took no lock");
-            out += m_process.readAllStandardOutput();
-        }
-    }
-
-    QProcess m_process;
-};
+// This program as a second batch on the folder, holding its lock while the holder lives or,
+// with releaseAfterMs, for that long.
+LockHolder secondBatch(const QString& folder, int releaseAfterMs = -1)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(holdVariable), folder);
+    if (releaseAfterMs >= 0)
+        environment.insert(QString::fromLatin1(holdForVariable), QString::number(releaseAfterMs));
+    return LockHolder(QCoreApplication::applicationFilePath(), {}, environment);
+}
 
 } // namespace
 
@@ -133,13 +98,8 @@ void TestBatchLock::overlappingFolders()
     for (const QString& folder : { u"M/A/C"_s, u"M/B/C"_s })
         QVERIFY(QDir(dir.path()).mkpath(folder));
 
-    Holder holder;
-    if (otherProgram)
-        Holder::flockTool(holder, dir.filePath(held));
-    else
-        Holder::batch(holder, dir.filePath(held));
-    if (QTest::currentTestFailed())
-        return;
+    const LockHolder holder = otherProgram ? LockHolder(dir.filePath(held)) : secondBatch(dir.filePath(held));
+    QVERIFY2(holder.isHolding(), qPrintable(holder.whyNot()));
 
     const BatchLock lock = BatchLock::acquire(dir.filePath(wanted), 200ms);
     QCOMPARE(lock.isHeld(), granted);
@@ -151,10 +111,8 @@ void TestBatchLock::waitsForABatchThatEnds()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    Holder holder;
-    Holder::batch(holder, dir.path(), 300);
-    if (QTest::currentTestFailed())
-        return;
+    const LockHolder holder = secondBatch(dir.path(), 300);
+    QVERIFY2(holder.isHolding(), qPrintable(holder.whyNot()));
     QVERIFY(!BatchLock::acquire(dir.path(), 0ms).isHeld());
     const BatchLock lock = BatchLock::acquire(dir.path(), BatchLock::defaultWait);
     QVERIFY(lock.isHeld());

@@ -1,11 +1,11 @@
 #include "model/batchlock.h"
+#include "support/lockholder.h"
 #include "support/testtree.h"
 #include "workflows/duplicatesviewmodel.h"
 #include "workflows/renameviewmodel.h"
 #include "workflows/restructureviewmodel.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -97,17 +97,9 @@ void TestBatchLockRefusal::refusedThenRetried()
     QVERIFY(QTest::qWaitFor([&] { return under.model->scanned(); }, 10000));
 
     {
-        QProcess holder;
-        holder.start(u"flock"_s, { u"-o"_s, u"-x"_s, root, u"-c"_s, u"echo held; cat"_s });
-        QVERIFY(holder.waitForStarted());
-        QByteArray said;
-        while (!said.contains("held")) {
-            QVERIFY(holder.waitForReadyRead(10000));
-            said += holder.readAllStandardOutput();
-        }
+        const LockHolder holder(root);
+        QVERIFY2(holder.isHolding(), qPrintable(holder.whyNot()));
         under.confirm();
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
     }
 
     QCOMPARE(under.model->batchRefusal(), FileServices::batchRunningText());
