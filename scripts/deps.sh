@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth
   groff-base
+  bindfs
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()
