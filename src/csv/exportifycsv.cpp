@@ -111,7 +111,7 @@ struct ExportifyCSV::Storage {
         Span title, artist, album, year;
         Span titleKey, artistKey, firstArtistKey, shortTitleKey;
         Span artistKeys; // the key of each artist of the cell, one after another, each ending in a line feed
-        Span albumKey;
+        Span albumKey, shortAlbumKey;
         qint64 bpm = 0;
         qint32 titleKeyLength = 0;
         qint32 firstArtistKeyLength = 0;
@@ -246,7 +246,11 @@ private:
         if (albumText) {
             entry.present |= Entry::hasAlbum;
             entry.album = add(*albumText);
-            entry.albumKey = add(normalizedForMatching(*albumText));
+            const QString albumKey = normalizedForMatching(*albumText);
+            entry.albumKey = add(albumKey);
+            const QString shortAlbumKey = normalizedForMatching(titleWithoutVersion(*albumText));
+            if (shortAlbumKey != albumKey)
+                entry.shortAlbumKey = add(shortAlbumKey);
         }
         if (dateText) {
             if (const std::optional<QString> year = TrackValues::extractYear(*dateText)) {
@@ -398,7 +402,8 @@ void markOccurrences(const MatchName& name, std::string_view part, QVarLengthArr
 }
 
 // Whether the row accounts for the whole name: every word of it is the row's title or short
-// title, one of its artists, its album, or a word that needs no row.
+// title, one of its artists (a leading "the" optional), its album (with or without its version
+// notes), or a word that needs no row.
 bool explainsWholeName(const ExportifyCSV::Storage& storage, const Entry& entry, const MatchName& name)
 {
     const std::string_view withoutNumber = name.keyWithoutTrackNumber();
@@ -411,10 +416,15 @@ bool explainsWholeName(const ExportifyCSV::Storage& storage, const Entry& entry,
     markOccurrences(name, storage.textOf(entry.titleKey), covered);
     markOccurrences(name, storage.textOf(entry.shortTitleKey), covered);
     markOccurrences(name, storage.textOf(entry.albumKey), covered);
+    markOccurrences(name, storage.textOf(entry.shortAlbumKey), covered);
     const std::string_view artists = storage.textOf(entry.artistKeys);
     for (size_t begin = 0; begin < artists.size();) {
         const size_t end = artists.find('\n', begin);
-        markOccurrences(name, artists.substr(begin, end - begin), covered);
+        const std::string_view artist = artists.substr(begin, end - begin);
+        markOccurrences(name, artist, covered);
+        // "The Beatles" is often written "Beatles".
+        if (artist.starts_with("the "))
+            markOccurrences(name, artist.substr(4), covered);
         begin = end + 1;
     }
     return std::all_of(covered.begin(), covered.end(), [](bool c) { return c; });

@@ -67,6 +67,19 @@ const QList<QStringList>& noisePhraseWords()
     return phrases;
 }
 
+// Whether one of the noise phrases occurs among the words: a bracketed group that holds one
+// ("(Official HD Remastered Video)", "[4K UPGRADE]") is noise as a whole.
+bool holdsNoisePhrase(const QStringList& words)
+{
+    for (const QStringList& phrase : noisePhraseWords()) {
+        for (qsizetype i = 0; i + phrase.size() <= words.size(); ++i) {
+            if (std::equal(phrase.begin(), phrase.end(), words.begin() + i))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool isDigits(const QString& word, qsizetype least, qsizetype most)
 {
     return word.size() >= least && word.size() <= most
@@ -113,13 +126,15 @@ bool isTrackNumberSeparator(QChar c)
     return c == u' ' || c == u'\t' || c == u'.' || c == u'-' || c == u'_' || c == u'\u2013' || c == u'\u2014';
 }
 
-// The name without a leading number of one to three digits and the separators after it; empty
-// when it does not begin so, or nothing follows.
+// The name without a leading number of one to three digits ("07", "Track 07") and the separators
+// after it; empty when it does not begin so, or nothing follows.
 QString withoutTrackNumber(const QString& name)
 {
     qsizetype i = 0;
     while (i < name.size() && name.at(i).isSpace())
         ++i;
+    if (name.sliced(i).startsWith(u"track "_s, Qt::CaseInsensitive))
+        i += 6;
     const qsizetype digits = i;
     while (i < name.size() && name.at(i) >= u'0' && name.at(i) <= u'9')
         ++i;
@@ -141,7 +156,8 @@ MatchName::MatchName(const QString& baseName)
         if (key.isEmpty())
             continue;
         const QStringList words = key.split(u' ');
-        const bool wholeNote = namesVersionNote(piece.text) || (piece.bracketed && namesGuestArtists(piece.text));
+        const bool wholeNote = namesVersionNote(piece.text)
+            || (piece.bracketed && (namesGuestArtists(piece.text) || holdsNoisePhrase(words)));
         const std::vector<bool> marks
             = wholeNote ? std::vector<bool>(size_t(words.size()), true) : incidentalWords(words);
         for (qsizetype w = 0; w < words.size(); ++w) {

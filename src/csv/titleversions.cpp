@@ -42,7 +42,7 @@ bool namesVersionNote(QStringView note)
         return false;
     if (w.front() == u"live") {
         static const QStringList places { u"at"_s, u"from"_s, u"in"_s, u"on"_s, u"version"_s };
-        return w.size() == 1 || places.contains(w.at(1));
+        return w.size() == 1 || places.contains(w.at(1)) || (w.size() == 2 && isYear(w.at(1)));
     }
     if (w == QStringList { u"radio"_s, u"edit"_s } || w == QStringList { u"single"_s, u"version"_s })
         return true;
@@ -73,7 +73,9 @@ QString withoutLastNote(const QString& title)
     const QChar last = title.isEmpty() ? QChar() : title.back();
     if (last == u')' || last == u']') {
         const qsizetype open = title.lastIndexOf(last == u')' ? u'(' : u'[');
-        if (open >= 0 && namesGuestArtists(QStringView(title).sliced(open + 1, title.size() - open - 2)))
+        const QStringView inside
+            = open >= 0 ? QStringView(title).sliced(open + 1, title.size() - open - 2) : QStringView();
+        if (open >= 0 && (namesGuestArtists(inside) || namesVersionNote(inside)))
             return title.left(open);
     }
     const qsizetype dash = title.lastIndexOf(u" - ");

@@ -595,6 +595,17 @@ void TestExportifyCSV::wholeNameMatch_data()
         "live at a place", u"Coldplay - Paradise (Live at Glastonbury 2011)"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
     same("leading track number", u"05. Coldplay - Paradise"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
     same("track number with its word", u"Track 05 - Coldplay - Paradise"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    QTest::newRow("album without its remaster note")
+        << u"Track Name,Artist Name(s),Album Name\nBohemian Rhapsody,Queen,A Night at the Opera (2011 Remaster)\n"_s
+        << u"Queen - A Night at the Opera - 11 - Bohemian Rhapsody"_s
+        << u"Bohemian Rhapsody|Queen|A Night at the Opera (2011 Remaster)|-|-"_s;
+    same("artist without its leading The", u"Beatles - Yesterday (Remastered 2009)"_s,
+        u"Yesterday - Remastered 2009|The Beatles|Help!|-|-"_s);
+    same("group holding a noise word", u"Coldplay - Paradise (Official HD Remastered Video)"_s,
+        u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    same("live with a year", u"Coldplay - Paradise (Live 2012) [4K UPGRADE]"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    same("track number with its word before a short title", u"Track 05 - Angel"_s,
+        u"Angel|Massive Attack|Mezzanine|-|-"_s);
     same("copy number", u"Coldplay - Paradise (2)"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
     same("guest credited after ft.", u"Daft Punk ft. Pharrell - Get Lucky"_s,
         u"Get Lucky (feat. Pharrell Williams)|Daft Punk|Random Access Memories|-|-"_s);
