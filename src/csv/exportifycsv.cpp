@@ -125,6 +125,10 @@ struct ExportifyCSV::Storage {
     // that a row is found through a word that any name it fits has; each list in file order. The
     // keys point into text.
     QHash<QByteArrayView, QList<qint32>> rowsByWord;
+    // The rows whose titles are too short to count inside a longer name, by their title key and
+    // short title key: they fit a name equal to one of them, or one that holds their first artist
+    // (those are filed in rowsByWord under the artist's rarest word).
+    QHash<QByteArrayView, QList<qint32>> rowsByTitle;
 
     std::string_view textOf(Span span) const { return std::string_view(text.constData() + span.offset, span.size); }
 };
@@ -274,6 +278,9 @@ private:
     bool m_failed = false;
 };
 
+// The fewest characters of a title that counts where it occurs inside a longer name.
+constexpr qint32 minimumInnerTitle = 8;
+
 // A row fits a name only when its title, or its short title, is a run of the name's words or the
 // whole name without its track number; so every word of that title is a word of the name or of
 // the name without its number. Each row is filed under the rarest word that both its titles
@@ -293,6 +300,8 @@ void buildIndex(ExportifyCSV::Storage& storage)
     for (const Entry& entry : storage.entries) {
         for (const std::string_view word : wordsOfRow(entry))
             ++rowsWithWord[viewOf(word)];
+        for (const std::string_view word : wordsOf(storage.textOf(entry.firstArtistKey)))
+            ++rowsWithWord[viewOf(word)];
     }
     const auto rarest = [&rowsWithWord](const QVarLengthArray<std::string_view, 16>& words) {
         std::string_view best;
@@ -308,6 +317,17 @@ void buildIndex(ExportifyCSV::Storage& storage)
     };
     for (qsizetype i = 0; i < qsizetype(storage.entries.size()); ++i) {
         const Entry& entry = storage.entries[size_t(i)];
+        if (entry.titleKeyLength < minimumInnerTitle && entry.shortTitleKeyLength < minimumInnerTitle) {
+            for (const Span key : { entry.titleKey, entry.shortTitleKey }) {
+                const std::string_view text = storage.textOf(key);
+                if (!text.empty() && (key.offset == entry.titleKey.offset || text != storage.textOf(entry.titleKey)))
+                    storage.rowsByTitle[viewOf(text)].append(qint32(i));
+            }
+            const auto artist = wordsOf(storage.textOf(entry.firstArtistKey));
+            if (!artist.isEmpty())
+                storage.rowsByWord[viewOf(rarest(artist))].append(qint32(i));
+            continue;
+        }
         const auto title = wordsOf(storage.textOf(entry.titleKey));
         const auto shortTitle = wordsOf(storage.textOf(entry.shortTitleKey));
         QVarLengthArray<std::string_view, 16> shared;
@@ -370,6 +390,7 @@ bool containsWords(std::string_view name, std::string_view part)
 }
 
 // The score of a row whose title key is title, for the name; no value when it does not qualify.
+// A title counts inside a longer name without the artist only from minimumInnerTitle characters.
 std::optional<qsizetype> titleScore(const MatchName& matchName, std::string_view title, qsizetype titleLength,
     std::string_view artist, qsizetype artistLength)
 {
@@ -380,7 +401,7 @@ std::optional<qsizetype> titleScore(const MatchName& matchName, std::string_view
         return titleLength + artistLength + 100;
     if (name == title || matchName.keyWithoutTrackNumber() == title)
         return titleLength + 90;
-    if (titleLength >= 8 && containsWords(name, title))
+    if (titleLength >= minimumInnerTitle && containsWords(name, title))
         return titleLength + 40;
     return std::nullopt;
 }
@@ -645,6 +666,11 @@ std::optional<qsizetype> ExportifyCSV::matchingRow(const ExportifyCSV& csv, cons
             if (found != storage.rowsByWord.cend())
                 candidates.append(found->constData(), found->size());
         }
+    }
+    for (const std::string_view key : { name.key(), name.keyWithoutTrackNumber() }) {
+        const auto found = storage.rowsByTitle.constFind(viewOf(key));
+        if (!key.empty() && found != storage.rowsByTitle.cend())
+            candidates.append(found->constData(), found->size());
     }
     std::sort(candidates.begin(), candidates.end());
     BestRow best(storage, name);
