@@ -248,8 +248,7 @@ int runRename(const CliCommand& command, CliSession& session)
         return *status;
     model.setFormat(command.format);
     options.insert(u"format"_s, formatWord(command.format));
-    const PlanWording wording { u"rename"_s, u"files can be renamed"_s,
-        u"no usable metadata or already named correctly"_s };
+    const PlanWording wording { u"rename"_s, u"files can be renamed"_s, model.skippedReason() };
     return runPlans(model, command.folder, wording, command.apply, options, session);
 }
 

@@ -102,6 +102,13 @@ void RenameViewModel::applySelectedUntil(const StopToken& stop)
     setScanned(false);
 }
 
+QString RenameViewModel::skippedReason() const
+{
+    return source() == MetadataSource::exportifyCSV
+        ? QStringLiteral("no row of the playlist matched or already named correctly")
+        : QStringLiteral("no usable metadata or already named correctly");
+}
+
 QString RenameViewModel::resultMessageFor(int renamed, int failed)
 {
     if (failed > 0)
