@@ -3,8 +3,10 @@
 #include "model/fileservices.h"
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <chromaprint.h>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,9 +45,12 @@ Result fingerprint(AudioDecoder::ByteSource& source, const StopToken& stop)
         return result;
     }
     const int channels = format.channels;
+    int peak = 0;
     // Only whole frames arrive here, and each piece is fed whole: the fingerprinter aborts on a
     // sample count that is not a multiple of the channel count.
     const auto sink = [&](const qint16* samples, qint64 frames) {
+        for (qint64 i = 0; i < frames * channels; ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
         constexpr qint64 piece = 1 << 16;
         for (qint64 start = 0; start < frames; start += piece) {
             const qint64 count = qMin(piece, frames - start);
@@ -72,6 +77,7 @@ Result fingerprint(AudioDecoder::ByteSource& source, const StopToken& stop)
     result.items.assign(raw, raw + qMax(size, 0));
     chromaprint_dealloc(raw);
     result.durationSeconds = decoded.durationSeconds;
+    result.peak = peak;
     return result;
 }
 

@@ -21,6 +21,7 @@ inline constexpr double coveredSeconds = 120;
 struct Result {
     std::vector<quint32> items; // the raw fingerprint, about eight items per second
     double durationSeconds = 0; // the whole stream's length, not only the part fingerprinted
+    int peak = 0; // the largest sample value fingerprinted, 0 to 32768
     QString note; // why there is no fingerprint; empty when there is one
     bool stopped = false; // the stop flag ended the work first
 
