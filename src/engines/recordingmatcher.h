@@ -54,7 +54,11 @@ QString noteFor(Exclusion exclusion);
 // True when the files' lengths are close enough for them to be one recording.
 bool durationsClose(double a, double b);
 
-// The similarity from which two fingerprints count as one recording.
+// The similarity from which two fingerprints count as one recording. Chosen on the recordings
+// that scripts/make-recordings.sh writes (bench_fingerprint prints both figures): copies of one
+// recording in every format and bitrate scored 0.86 or more, the closest decoys (another mix,
+// a pitched or slower take, another piece) 0.55 or less. The bar sits between the two, nearer
+// the decoys, because real encoders at low bitrates lose more than the generated set shows.
 inline constexpr double matchThreshold = 0.75;
 
 // One copy of a group and how similar it is to the group's keeper.

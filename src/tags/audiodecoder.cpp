@@ -195,6 +195,11 @@ private:
         m_inFormat = frame->format;
         if (made < 0)
             return fail(errorText(made));
+        // The resampler settings that fpcalc uses, so that fingerprints come out the same.
+        av_opt_set_int(m_session.resampler, "filter_size", 16, 0);
+        av_opt_set_int(m_session.resampler, "phase_shift", 8, 0);
+        av_opt_set_int(m_session.resampler, "linear_interp", 1, 0);
+        av_opt_set_double(m_session.resampler, "cutoff", 0.8, 0);
         const int opened = swr_init(m_session.resampler);
         if (opened < 0)
             return fail(errorText(opened));
