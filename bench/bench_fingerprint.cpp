@@ -9,7 +9,8 @@
 //   - a scan through the scan cache: first with an empty cache, then again unchanged.
 // The machine is shared with other work: timings are noisy; run it more than once.
 //
-// Usage: bench_fingerprint [pieces (20)] [seconds (130)] [fingerprints to group (20000)]
+// Usage: bench_fingerprint [pieces (20)] [seconds (130)] [fingerprints to group (20000)] [set folder]
+// With a set folder that exists, its files are used instead of making a new set.
 
 #include "engines/recordingmatcher.h"
 #include "model/scancache.h"
@@ -25,6 +26,7 @@
 #include <QThread>
 #include <bit>
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -141,12 +143,15 @@ int main(int argc, char** argv)
     const int synthetic = args.size() > 3 ? args[3].toInt() : 20000;
 
     QTemporaryDir dir;
-    const QString folder = dir.filePath(u"set"_s);
-    std::printf("making %d pieces of %d s with ffmpeg…\n", pieces, length);
+    const bool given = args.size() > 4 && QDir(args[4]).exists();
+    const QString folder = given ? args[4] : dir.filePath(u"set"_s);
+    if (!given)
+        std::printf("making %d pieces of %d s with ffmpeg…\n", pieces, length);
     std::fflush(stdout);
-    if (QProcess::execute(QStringLiteral(TESSARIN_SOURCE_DIR "/scripts/make-recordings.sh"),
-            { folder, QString::number(pieces), QString::number(length) })
-        != 0)
+    if (!given
+        && QProcess::execute(QStringLiteral(TESSARIN_SOURCE_DIR "/scripts/make-recordings.sh"),
+               { folder, QString::number(pieces), QString::number(length) })
+            != 0)
         qFatal("making the recordings failed");
     QStringList names = QDir(folder).entryList(QDir::Files);
     names.sort();
@@ -163,7 +168,7 @@ int main(int argc, char** argv)
         for (const QString& path : paths)
             theirs << fpcalc(path);
     });
-    std::printf("\n%d files (%d pieces of %d s), %d cores\n", files, pieces, length, QThread::idealThreadCount());
+    std::printf("\n%d files, %d cores\n", files, QThread::idealThreadCount());
     std::printf("fingerprinting  tessarin %.1f files/s   fpcalc -raw -length 120 (one run per file) %.1f files/s   "
                 "ratio %.2fx\n",
         files / ourSeconds, files / theirSeconds, theirSeconds / ourSeconds);
@@ -227,7 +232,9 @@ int main(int argc, char** argv)
         for (const RecordingMatcher::Copy& copy : group.copies)
             (sameRecording(names[group.keeper], names[copy.index]) ? found : falsePairs)++;
     }
-    const int expected = pieces * 5;
+    int expected = 0;
+    for (const QString& name : names)
+        expected += name.endsWith(u"_flac.flac"_s) ? 5 : 0;
     std::printf("grouping the set  %d groups, keeper-copy pairs found %d of %d, false pairs %d (all pairs of one "
                 "recording: %d)\n",
         int(grouping.groups.size()), found, expected, falsePairs, truePairs);
