@@ -268,10 +268,13 @@ int main(int argc, char** argv)
         }
     }
     RecordingMatcher::Grouping big;
+    const std::clock_t cpuBefore = std::clock();
     const double groupSeconds
         = seconds([&] { big = RecordingMatcher::group(many, [](int a, int b) { return a < b; }); });
-    std::printf("grouping %d fingerprints (%zu items each at most)  %.2f s, %d groups\n", int(many.size()),
-        recordings[usable[0]].fingerprint.size(), groupSeconds, int(big.groups.size()));
+    const double groupCpu = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    std::printf("grouping %d fingerprints (%zu items each at most)  %.2f s wall, %.2f s processor time on all "
+                "threads, %d groups\n",
+        int(many.size()), recordings[usable[0]].fingerprint.size(), groupSeconds, groupCpu, int(big.groups.size()));
 
     // The scan through the cache, first empty, then with the library unchanged.
     const QString cachePath = dir.filePath(u"cache/cache.sqlite"_s);
