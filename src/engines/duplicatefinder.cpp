@@ -1,5 +1,6 @@
 #include "engines/duplicatefinder.h"
 
+#include "engines/keeperorder.h"
 #include "model/collation.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
@@ -33,21 +34,17 @@ constexpr qint64 allBytesPerPairAtLeast = 8;
 // A file's place in the keeper order, computed once per file.
 struct KeeperKey {
     const AudioFile* file = nullptr;
-    qsizetype length = 0;
-    QList<uint> codePoints;
+    KeeperOrder::PathKey path;
 };
 
 KeeperKey keeperKey(const AudioFile& file)
 {
-    return { &file, TextRules::graphemeCount(file.path), TextRules::nfc(file.path).toUcs4() };
+    return { &file, KeeperOrder::pathKey(file.path) };
 }
 
 bool keeperKeyLess(const KeeperKey& a, const KeeperKey& b)
 {
-    if (a.length != b.length)
-        return a.length < b.length;
-    return std::lexicographical_compare(
-        a.codePoints.cbegin(), a.codePoints.cend(), b.codePoints.cbegin(), b.codePoints.cend());
+    return KeeperOrder::pathKeyLess(a.path, b.path);
 }
 
 // SHA-256 over a whole file, read in small pieces. On a cold cache, small sequential reads let

@@ -1,6 +1,7 @@
 #include "tags/audiotype.h"
 
 #include "model/fileservices.h"
+#include "tags/bytesource.h"
 
 namespace {
 
@@ -90,23 +91,31 @@ AudioType audioTypeFromExtension(const QString& extension)
     return AudioType::unknown;
 }
 
-AudioType audioTypeOfFile(const QString& path)
+AudioType audioTypeOfSource(ByteSource& source)
 {
-    FileServices::ReadHandle handle;
-    if (!handle.open(path))
+    if (!source.seek(0))
         return AudioType::unknown;
-    const std::optional<QByteArray> head = handle.read(headLength);
+    const std::optional<QByteArray> head = source.read(headLength);
     if (!head)
         return AudioType::unknown;
     const qint64 tagSize = id3v2Size(*head);
     if (tagSize == 0)
         return audioTypeFromHeader(*head);
-    if (!handle.seek(tagSize))
+    if (!source.seek(tagSize))
         return AudioType::unknown;
-    const std::optional<QByteArray> after = handle.read(headLength);
+    const std::optional<QByteArray> after = source.read(headLength);
     if (!after)
         return AudioType::unknown;
     const AudioType type = audioTypeFromHeader(*after);
     // Behind an ID3v2 tag there is mostly MPEG audio, often after padding or a second tag.
     return type == AudioType::unknown ? AudioType::mpeg : type;
+}
+
+AudioType audioTypeOfFile(const QString& path)
+{
+    FileServices::ReadHandle handle;
+    if (!handle.open(path))
+        return AudioType::unknown;
+    HandleSource source(handle, headLength);
+    return audioTypeOfSource(source);
 }

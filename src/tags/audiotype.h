@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class ByteSource;
+
 // The kinds of audio file whose tags can be read.
 enum class AudioType { unknown, mpeg, flac, oggVorbis, oggOpus, oggFlac, oggSpeex, mp4, asf, wav, aiff };
 
@@ -18,3 +20,6 @@ AudioType audioTypeFromExtension(const QString& extension);
 
 // The audio type of the file from its content (past an ID3v2 tag); unknown when it cannot be told.
 AudioType audioTypeOfFile(const QString& path);
+
+// The audio type of the source's content from its start (past an ID3v2 tag); unknown when it cannot be told.
+AudioType audioTypeOfSource(ByteSource& source);

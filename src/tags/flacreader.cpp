@@ -102,25 +102,6 @@ std::optional<QByteArray> readBlock(ByteSource& source, qint64 length)
 
 } // namespace
 
-std::optional<QByteArray> MemorySource::read(qint64 n)
-{
-    if (n < 0)
-        return std::nullopt;
-    const qint64 available = qMax<qint64>(m_bytes.size() - m_offset, 0);
-    const qint64 count = qMin(n, available);
-    QByteArray bytes = count > 0 ? m_bytes.sliced(m_offset, count).toByteArray() : QByteArray();
-    m_offset += count;
-    return bytes;
-}
-
-bool MemorySource::seek(qint64 offset)
-{
-    if (offset < 0)
-        return false;
-    m_offset = offset;
-    return true;
-}
-
 TrackInfo readStream(ByteSource& source)
 {
     const std::optional<QByteArray> marker = source.read(4);
@@ -170,64 +151,6 @@ TrackInfo parseVorbisComment(QByteArrayView block)
 }
 
 } // namespace FlacReader
-
-namespace {
-
-// The open file handle as a byte source. It reads ahead a little, so that the marker, the block
-// headers and a comment block near the start usually arrive with one system call.
-class HandleSource : public FlacReader::ByteSource {
-public:
-    explicit HandleSource(FileServices::ReadHandle& handle)
-        : m_handle(handle)
-    {
-    }
-
-    std::optional<QByteArray> read(qint64 n) override
-    {
-        QByteArray out;
-        while (n > 0) {
-            const qint64 buffered = m_bufferStart + m_buffer.size() - m_offset;
-            if (m_offset >= m_bufferStart && buffered > 0) {
-                const qint64 take = qMin(n, buffered);
-                out.append(m_buffer.constData() + (m_offset - m_bufferStart), take);
-                m_offset += take;
-                n -= take;
-                continue;
-            }
-            if (m_handlePosition != m_offset && !m_handle.seek(m_offset))
-                return std::nullopt;
-            std::optional<QByteArray> piece = m_handle.read(qMax(n, readAhead));
-            if (!piece)
-                return std::nullopt;
-            m_bufferStart = m_offset;
-            m_buffer = std::move(*piece);
-            m_handlePosition = m_offset + m_buffer.size();
-            if (m_buffer.isEmpty())
-                break; // end of the file
-        }
-        return out;
-    }
-
-    qint64 offset() const override { return m_offset; }
-
-    bool seek(qint64 offset) override
-    {
-        if (offset < 0)
-            return false;
-        m_offset = offset; // the handle follows on the next read that needs it
-        return true;
-    }
-
-private:
-    static constexpr qint64 readAhead = 4096;
-    FileServices::ReadHandle& m_handle;
-    QByteArray m_buffer;
-    qint64 m_bufferStart = 0;
-    qint64 m_handlePosition = 0;
-    qint64 m_offset = 0;
-};
-
-} // namespace
 
 TrackInfo readFlacTags(const QString& path)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/trackinfo.h"
+#include "tags/bytesource.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,33 +12,9 @@
 // The parts of the FLAC tag reader, kept apart from the file so that they can be driven from memory.
 namespace FlacReader {
 
-// Where the metadata block walk reads from: a file handle, or a buffer in memory.
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    // Up to n bytes from the current offset: fewer at the end, empty at the end, no value on error.
-    virtual std::optional<QByteArray> read(qint64 n) = 0;
-    // The current offset, -1 on error.
-    virtual qint64 offset() const = 0;
-    // Moves to an absolute offset (past the end is allowed); false on failure.
-    virtual bool seek(qint64 offset) = 0;
-};
-
-// A byte source over bytes held in memory.
-class MemorySource : public ByteSource {
-public:
-    explicit MemorySource(QByteArrayView bytes)
-        : m_bytes(bytes)
-    {
-    }
-    std::optional<QByteArray> read(qint64 n) override;
-    qint64 offset() const override { return m_offset; }
-    bool seek(qint64 offset) override;
-
-private:
-    QByteArrayView m_bytes;
-    qint64 m_offset = 0;
-};
+// The metadata block walk reads from a file handle or from a buffer in memory.
+using ::ByteSource;
+using ::MemorySource;
 
 // The tags of the first Vorbis comment block of a FLAC stream; all absent when there is none.
 TrackInfo readStream(ByteSource& source);
