@@ -1,6 +1,8 @@
 // Playlist export speed and memory: loading a generated 100,000-row Exportify export against
 // Python's csv.DictReader on the same file, matching 10,000 names against 10,000 rows, and
 // rename planning from that playlist against planning from the tags of the same 10,000 files.
+// Matching runs twice: against titles that each hold a word of their own, and against titles
+// drawn, as real ones are, from words that many titles share ("the", "you", "love").
 //
 // Usage: bench_csv [rows] [files]   (defaults 100000 and 10000)
 
@@ -60,6 +62,70 @@ struct Track {
     QString title;
     QString artist; // the first artist
 };
+
+// Words as song titles use them: English words that many titles share first, then made-up ones,
+// the word of rank r about 1/r as often as the most common one.
+class TitleWords {
+public:
+    explicit TitleWords(QRandomGenerator& random)
+        : m_random(random)
+    {
+        m_words = QStringList { u"The"_s, u"You"_s, u"Love"_s, u"Of"_s, u"Me"_s, u"My"_s, u"I"_s, u"In"_s, u"A"_s,
+            u"To"_s, u"Night"_s, u"Heart"_s, u"Baby"_s, u"Time"_s, u"On"_s, u"Your"_s, u"It"_s, u"All"_s, u"We"_s,
+            u"Be"_s, u"For"_s, u"Is"_s, u"What"_s, u"One"_s, u"Don't"_s, u"Go"_s, u"Way"_s, u"Like"_s, u"Life"_s,
+            u"World"_s, u"Girl"_s, u"Feel"_s, u"Just"_s, u"Know"_s, u"Now"_s, u"No"_s, u"Let"_s, u"Up"_s, u"Down"_s,
+            u"Light"_s, u"Home"_s, u"Never"_s, u"Stay"_s, u"Dream"_s, u"Fire"_s, u"Day"_s, u"Tonight"_s, u"Back"_s,
+            u"Away"_s, u"Forever"_s };
+        while (m_words.size() < 5000)
+            m_words << word(random);
+        double total = 0;
+        for (qsizetype rank = 1; rank <= m_words.size(); ++rank)
+            m_cumulative << (total += 1.0 / double(rank));
+    }
+
+    QString title(int least, int most)
+    {
+        QStringList picked;
+        const int count = least + int(m_random.bounded(most - least + 1));
+        for (int i = 0; i < count; ++i) {
+            const double at = m_random.bounded(m_cumulative.back());
+            picked << m_words.at(std::lower_bound(m_cumulative.begin(), m_cumulative.end(), at) - m_cumulative.begin());
+        }
+        return picked.join(u' ');
+    }
+
+private:
+    QRandomGenerator& m_random;
+    QStringList m_words;
+    QList<double> m_cumulative;
+};
+
+// An export of the rows' titles and artists only.
+void writeTitles(const QString& path, const QList<Track>& tracks)
+{
+    QByteArray text = "Track Name,Artist Name(s)\n";
+    for (const Track& track : tracks)
+        text += quoted(track.title) + ',' + quoted(track.artist) + '\n';
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+// The median time of matching every name against the playlist, and how many matched.
+std::pair<double, int> timeMatching(const ExportifyCSV& playlist, const QStringList& names)
+{
+    int matched = 0;
+    QList<double> matching;
+    for (int r = 0; r < rounds; ++r)
+        matching << seconds([&] {
+            matched = 0;
+            for (const QString& name : names)
+                matched += ExportifyCSV::match(playlist, name) ? 1 : 0;
+        });
+    return { median(matching), matched };
+}
 
 // An Exportify export: the 20 base columns and Tempo, every field quoted, several artists per
 // row joined by ", ", some titles with a guest or a remaster note, LF line ends.
@@ -271,16 +337,34 @@ int main(int argc, char** argv)
         // Half the names belong to rows, half are other songs made of the same kind of words.
         names << (i % 2 == 0 ? track.artist + u" - "_s + track.title : words(random, 2, 5));
     }
-    int matched = 0;
-    QList<double> matching;
-    for (int r = 0; r < rounds; ++r)
-        matching << seconds([&] {
-            matched = 0;
-            for (const QString& name : names)
-                matched += ExportifyCSV::match(*playlist, name) ? 1 : 0;
-        });
-    std::printf("match %d names against %lld rows, median of %d: %.3f s (%d matched)\n", fileCount,
-        qint64(playlist->size()), rounds, median(matching), matched);
+    const auto [rareSeconds, rareMatched] = timeMatching(*playlist, names);
+    std::printf("match %d names against %lld rows, titles with a word of their own, median of %d: %.3f s (%d "
+                "matched)\n",
+        fileCount, qint64(playlist->size()), rounds, rareSeconds, rareMatched);
+
+    // The same against titles made of shared words, half the names other songs of such words.
+    QList<Track> commonTracks;
+    QStringList commonNames;
+    {
+        QRandomGenerator titleRandom(11);
+        TitleWords titleWords(titleRandom);
+        for (int i = 0; i < fileCount; ++i)
+            commonTracks << Track { titleWords.title(1, 5), words(titleRandom, 1, 2) };
+        for (int i = 0; i < fileCount; ++i) {
+            const Track& track = commonTracks.at(i);
+            commonNames << (i % 2 == 0 ? track.artist + u" - "_s + track.title
+                                       : words(titleRandom, 1, 2) + u" - "_s + titleWords.title(1, 5));
+        }
+    }
+    const QString commonPath = dir.filePath(u"common.csv"_s);
+    writeTitles(commonPath, commonTracks);
+    const std::optional<ExportifyCSV> commonPlaylist = ExportifyCSV::load(commonPath);
+    if (!commonPlaylist)
+        return 1;
+    const auto [commonSeconds, commonMatched] = timeMatching(*commonPlaylist, commonNames);
+    std::printf("match %d names against %lld rows, titles of shared words, median of %d: %.3f s (%d matched); "
+                "%.2f x the time with words of their own\n",
+        fileCount, qint64(commonPlaylist->size()), rounds, commonSeconds, commonMatched, commonSeconds / rareSeconds);
 
     // Planning from the playlist against planning from the tags of the same files.
     const QStringList files = writeFiles(dir.filePath(u"music"_s), tracks, fileCount);

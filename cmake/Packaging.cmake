@@ -13,8 +13,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tessarin maintainers <maintainers@tessarin.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
-# Shared libraries are found by dpkg-shlibdeps; Qt's plugins (the display platforms, the SVG icon
+# Shared libraries (FFmpeg's libavformat, libavcodec, libswresample and libavutil, libchromaprint,
+# libsqlite3 among them) are found by dpkg-shlibdeps; Qt's plugins (the display platforms, the SVG icon
 # engine) are loaded at run time: the display platforms come from a package of their own.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The decoders, the fingerprinter and the scan cache are named too, so that the dependency stays
+# when a build links them statically.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libavformat59, libavcodec59, libswresample4, libavutil57, libchromaprint1, libsqlite3-0")
 include(CPack)

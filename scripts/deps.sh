@@ -5,10 +5,14 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libtag1-dev libssl-dev libicu-dev libglib2.0-dev
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libchromaprint-dev libsqlite3-dev
+  # fpcalc and ffmpeg: only the fingerprint benchmark and the scripts that make test recordings run them.
+  libchromaprint-tools ffmpeg
   fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
   xvfb xauth
   groff-base
+  bindfs
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()

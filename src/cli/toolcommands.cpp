@@ -129,9 +129,19 @@ QString targetOf(const RestructureEngine::Plan& plan)
     return plan.destination;
 }
 
-// Scan, preview and confirmation of the rename and restructure tools.
+// The end of a command whose confirmation did not start: another batch holds its folder.
+template <typename Model> std::optional<int> refused(const Model& model, const QString& folder, CliSession& session)
+{
+    if (model.batchRefusal().isEmpty())
+        return std::nullopt;
+    return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(folder, model.batchRefusal()));
+}
+
+// Scan, preview and confirmation of the rename and restructure tools; folder as the command
+// line gave it.
 template <typename Model>
-int runPlans(Model& model, const PlanWording& wording, bool apply, QJsonObject options, CliSession& session)
+int runPlans(Model& model, const QString& folder, const PlanWording& wording, bool apply, QJsonObject options,
+    CliSession& session)
 {
     const QString root = model.folder();
     model.scan();
@@ -160,6 +170,8 @@ int runPlans(Model& model, const PlanWording& wording, bool apply, QJsonObject o
     if (confirm) {
         // A signal lets the file being changed finish, then ends the batch.
         model.applySelectedUntil(session.signalWatch.stopToken());
+        if (const auto status = refused(model, folder, session))
+            return *status;
         // After the confirmation the model holds the plans not carried out: failed, or not reached.
         QHash<QUuid, PlanStatus> notDone;
         for (const auto& plan : model.plans())
@@ -237,9 +249,8 @@ int runRename(const CliCommand& command, CliSession& session)
         return *status;
     model.setFormat(command.format);
     options.insert(u"format"_s, formatWord(command.format));
-    const PlanWording wording { u"rename"_s, u"files can be renamed"_s,
-        u"no usable metadata or already named correctly"_s };
-    return runPlans(model, wording, command.apply, options, session);
+    const PlanWording wording { u"rename"_s, u"files can be renamed"_s, model.skippedReason() };
+    return runPlans(model, command.folder, wording, command.apply, options, session);
 }
 
 int runRestructure(const CliCommand& command, CliSession& session)
@@ -251,28 +262,21 @@ int runRestructure(const CliCommand& command, CliSession& session)
     model.setStructure(command.structure);
     options.insert(u"by"_s, structureWord(command.structure));
     const PlanWording wording { u"restructure"_s, u"files will be moved"_s, u"missing metadata or already in place"_s };
-    return runPlans(model, wording, command.apply, options, session);
+    return runPlans(model, command.folder, wording, command.apply, options, session);
 }
 
-// The outcome of each trashed copy: a copy still at its place did not go, and takes the next
-// failure line that names it; after an interruption, one that no line names was not reached.
-void markTrashOutcomes(QList<ChangeReport>& copies, const QStringList& failures, bool interrupted)
+// The outcome of each trashed copy: one the batch failed says why; one no longer at its place
+// went; after an interruption, one still there was not reached.
+void markTrashOutcomes(QList<ChangeReport>& copies, const QHash<QString, QString>& failed, bool interrupted)
 {
-    qsizetype next = 0;
     for (ChangeReport& copy : copies) {
-        if (!FileServices::itemExists(copy.from)) {
+        if (const auto reason = failed.constFind(copy.from); reason != failed.cend()) {
+            copy.status = ChangeReport::Status::failed;
+            copy.reason = *reason;
+        } else if (!FileServices::itemExists(copy.from)) {
             copy.status = ChangeReport::Status::done;
-            continue;
-        }
-        copy.status = interrupted ? ChangeReport::Status::notDone : ChangeReport::Status::failed;
-        const QString prefix = failureLine(copy.from, {});
-        for (qsizetype i = next; i < failures.size(); ++i) {
-            if (failures.at(i).startsWith(prefix)) {
-                copy.status = ChangeReport::Status::failed;
-                copy.reason = failures.at(i).mid(prefix.size());
-                next = i + 1;
-                break;
-            }
+        } else {
+            copy.status = interrupted ? ChangeReport::Status::notDone : ChangeReport::Status::failed;
         }
     }
 }
@@ -368,10 +372,12 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     if (confirm) {
         // A signal lets the copy being moved finish, then ends the batch.
         model.trashSelectedUntil(session.signalWatch.stopToken());
+        if (const auto status = refused(model, command.folder, session))
+            return *status;
         QList<ChangeReport> all;
         for (const auto& ofGroup : std::as_const(copies))
             all += ofGroup;
-        markTrashOutcomes(all, model.failures(), session.signalWatch.caught());
+        markTrashOutcomes(all, model.failedCopies(), session.signalWatch.caught());
         qsizetype i = 0;
         for (auto& ofGroup : copies) {
             for (ChangeReport& copy : ofGroup)

@@ -1,9 +1,11 @@
 #include "csv/exportifycsv.h"
 
 #include "csv/csvtokenizer.h"
+#include "csv/matchname.h"
 #include "csv/titleversions.h"
 #include "model/fileservices.h"
 #include "model/namecomposer.h"
+#include "model/posixsupport.h"
 #include "model/textdecoding.h"
 #include "model/textrules.h"
 #include "tags/trackvalues.h"
@@ -12,6 +14,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -107,6 +110,8 @@ struct ExportifyCSV::Storage {
 
         Span title, artist, album, year;
         Span titleKey, artistKey, firstArtistKey, shortTitleKey;
+        Span artistKeys; // the key of each artist of the cell, one after another, each ending in a line feed
+        Span albumKey, shortAlbumKey;
         qint64 bpm = 0;
         qint32 titleKeyLength = 0;
         qint32 firstArtistKeyLength = 0;
@@ -116,9 +121,14 @@ struct ExportifyCSV::Storage {
 
     QByteArray text; // the UTF-8 of every stored text, one after another
     std::vector<Entry> entries;
-    // The rows by the first word of their title key, and of their short title key; each list in
-    // file order. The keys point into text.
-    QHash<QByteArrayView, QList<qint32>> rowsByFirstWord;
+    // The rows by the rarest word that both their title key and their short title key hold, so
+    // that a row is found through a word that any name it fits has; each list in file order. The
+    // keys point into text.
+    QHash<QByteArrayView, QList<qint32>> rowsByWord;
+    // The rows whose titles are too short to count inside a longer name, by their title key and
+    // short title key: they fit a name equal to one of them, or one that holds their first artist
+    // (those are filed in rowsByWord under the artist's rarest word).
+    QHash<QByteArrayView, QList<qint32>> rowsByTitle;
 
     std::string_view textOf(Span span) const { return std::string_view(text.constData() + span.offset, span.size); }
 };
@@ -128,10 +138,21 @@ namespace {
 using Span = ExportifyCSV::Storage::Span;
 using Entry = ExportifyCSV::Storage::Entry;
 
-// The first word of a matching key.
-std::string_view firstWord(std::string_view key)
+// The words of a matching key, whose words are joined by single spaces.
+QVarLengthArray<std::string_view, 16> wordsOf(std::string_view key)
 {
-    return key.substr(0, key.find(' '));
+    QVarLengthArray<std::string_view, 16> words;
+    for (size_t begin = 0; begin < key.size();) {
+        const size_t end = std::min(key.find(' ', begin), key.size());
+        words.append(key.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return words;
+}
+
+QByteArrayView viewOf(std::string_view text)
+{
+    return QByteArrayView(text.data(), qsizetype(text.size()));
 }
 
 // Builds the storage from the rows of a file.
@@ -208,7 +229,8 @@ private:
             entry.shortTitleKeyLength = qint32(TextRules::graphemeCount(shortTitleKey));
         }
         if (artistCell) {
-            const QString first = ExportifyCSV::firstArtist(*artistCell);
+            const QStringList artists = ExportifyCSV::artists(*artistCell);
+            const QString first = artists.front();
             entry.present |= Entry::hasArtist;
             entry.artist = add(first);
             const QString artistKey = normalizedForMatching(*artistCell);
@@ -217,10 +239,22 @@ private:
             // A single artist's keys are one text.
             entry.firstArtistKey = firstArtistKey == artistKey ? entry.artistKey : add(firstArtistKey);
             entry.firstArtistKeyLength = qint32(TextRules::graphemeCount(firstArtistKey));
+            QString keys;
+            for (const QString& one : artists) {
+                const QString key = normalizedForMatching(one);
+                if (!key.isEmpty())
+                    keys += key + u'\n';
+            }
+            entry.artistKeys = add(keys);
         }
         if (albumText) {
             entry.present |= Entry::hasAlbum;
             entry.album = add(*albumText);
+            const QString albumKey = normalizedForMatching(*albumText);
+            entry.albumKey = add(albumKey);
+            const QString shortAlbumKey = normalizedForMatching(titleWithoutVersion(*albumText));
+            if (shortAlbumKey != albumKey)
+                entry.shortAlbumKey = add(shortAlbumKey);
         }
         if (dateText) {
             if (const std::optional<QString> year = TrackValues::extractYear(*dateText)) {
@@ -244,26 +278,88 @@ private:
     bool m_failed = false;
 };
 
+// The fewest characters of a title that counts where it occurs inside a longer name.
+constexpr qint32 minimumInnerTitle = 8;
+
+// A row fits a name only when its title, or its short title, is a run of the name's words or the
+// whole name without its track number; so every word of that title is a word of the name or of
+// the name without its number. Each row is filed under the rarest word that both its titles
+// hold (under the rarest of each when they share none), so that common words ("the", "love")
+// lead a name only to the few rows that have nothing rarer.
 void buildIndex(ExportifyCSV::Storage& storage)
 {
+    QHash<QByteArrayView, qint32> rowsWithWord;
+    const auto wordsOfRow = [&storage](const Entry& entry) {
+        QVarLengthArray<std::string_view, 16> words = wordsOf(storage.textOf(entry.titleKey));
+        for (const std::string_view word : wordsOf(storage.textOf(entry.shortTitleKey))) {
+            if (std::find(words.begin(), words.end(), word) == words.end())
+                words.append(word);
+        }
+        return words;
+    };
+    for (const Entry& entry : storage.entries) {
+        for (const std::string_view word : wordsOfRow(entry))
+            ++rowsWithWord[viewOf(word)];
+        for (const std::string_view word : wordsOf(storage.textOf(entry.firstArtistKey)))
+            ++rowsWithWord[viewOf(word)];
+    }
+    const auto rarest = [&rowsWithWord](const QVarLengthArray<std::string_view, 16>& words) {
+        std::string_view best;
+        qint32 fewest = std::numeric_limits<qint32>::max();
+        for (const std::string_view word : words) {
+            const qint32 count = rowsWithWord.value(viewOf(word));
+            if (count < fewest) {
+                best = word;
+                fewest = count;
+            }
+        }
+        return best;
+    };
     for (qsizetype i = 0; i < qsizetype(storage.entries.size()); ++i) {
         const Entry& entry = storage.entries[size_t(i)];
-        const std::string_view word = firstWord(storage.textOf(entry.titleKey));
-        if (!word.empty())
-            storage.rowsByFirstWord[QByteArrayView(word.data(), qsizetype(word.size()))].append(qint32(i));
-        const std::string_view shortWord = firstWord(storage.textOf(entry.shortTitleKey));
-        if (!shortWord.empty() && shortWord != word)
-            storage.rowsByFirstWord[QByteArrayView(shortWord.data(), qsizetype(shortWord.size()))].append(qint32(i));
+        if (entry.titleKeyLength < minimumInnerTitle && entry.shortTitleKeyLength < minimumInnerTitle) {
+            for (const Span key : { entry.titleKey, entry.shortTitleKey }) {
+                const std::string_view text = storage.textOf(key);
+                if (!text.empty() && (key.offset == entry.titleKey.offset || text != storage.textOf(entry.titleKey)))
+                    storage.rowsByTitle[viewOf(text)].append(qint32(i));
+            }
+            const auto artist = wordsOf(storage.textOf(entry.firstArtistKey));
+            if (!artist.isEmpty())
+                storage.rowsByWord[viewOf(rarest(artist))].append(qint32(i));
+            continue;
+        }
+        const auto title = wordsOf(storage.textOf(entry.titleKey));
+        const auto shortTitle = wordsOf(storage.textOf(entry.shortTitleKey));
+        QVarLengthArray<std::string_view, 16> shared;
+        for (const std::string_view word : title) {
+            if (shortTitle.isEmpty() || std::find(shortTitle.begin(), shortTitle.end(), word) != shortTitle.end())
+                shared.append(word);
+        }
+        QVarLengthArray<std::string_view, 2> keys;
+        if (!shared.isEmpty()) {
+            keys.append(rarest(shared));
+        } else {
+            for (const auto* words : { &title, &shortTitle }) {
+                if (!words->isEmpty() && std::find(keys.begin(), keys.end(), rarest(*words)) == keys.end())
+                    keys.append(rarest(*words));
+            }
+        }
+        for (const std::string_view word : keys)
+            storage.rowsByWord[viewOf(word)].append(qint32(i));
     }
 }
 
 // The storage of the rows in the file's bytes; none when they make no playlist.
 std::shared_ptr<const ExportifyCSV::Storage> build(QByteArray bytes)
 {
-    QByteArrayView view(bytes);
-    const CsvEncoding encoding = TextDecoding::isUtf8(view) ? CsvEncoding::utf8 : CsvEncoding::windows1252;
-    if (encoding == CsvEncoding::utf8 && view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
+    // Lines that are not UTF-8 are read as Windows-1252, each on its own.
+    qsizetype skip = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (!TextDecoding::isUtf8(QByteArrayView(bytes).sliced(skip))) {
+        bytes = TextDecoding::utf8ByLine(QByteArrayView(bytes).sliced(skip));
+        skip = 0;
+    }
+    const QByteArrayView view = QByteArrayView(bytes).sliced(skip);
+    const CsvEncoding encoding = CsvEncoding::utf8;
 
     auto storage = std::make_shared<ExportifyCSV::Storage>();
     // Every row ends at a line break but the last: a bound on the number of rows.
@@ -294,24 +390,71 @@ bool containsWords(std::string_view name, std::string_view part)
 }
 
 // The score of a row whose title key is title, for the name; no value when it does not qualify.
-std::optional<qsizetype> titleScore(std::string_view name, std::string_view title, qsizetype titleLength,
+// A title counts inside a longer name without the artist only from minimumInnerTitle characters.
+std::optional<qsizetype> titleScore(const MatchName& matchName, std::string_view title, qsizetype titleLength,
     std::string_view artist, qsizetype artistLength)
 {
+    const std::string_view name = matchName.key();
     if (title.empty())
         return std::nullopt;
     if (!artist.empty() && containsWords(name, title) && containsWords(name, artist))
         return titleLength + artistLength + 100;
-    if (name == title)
+    if (name == title || matchName.keyWithoutTrackNumber() == title)
         return titleLength + 90;
-    if (titleLength >= 8 && containsWords(name, title))
+    if (titleLength >= minimumInnerTitle && containsWords(name, title))
         return titleLength + 40;
     return std::nullopt;
+}
+
+// Marks the words of the name that each whole-word occurrence of part covers.
+void markOccurrences(const MatchName& name, std::string_view part, QVarLengthArray<bool, 32>& covered)
+{
+    if (part.empty())
+        return;
+    const std::string_view key = name.key();
+    const qsizetype partWords = qsizetype(std::count(part.begin(), part.end(), ' ')) + 1;
+    for (size_t at = key.find(part); at != std::string_view::npos; at = key.find(part, at + 1)) {
+        const size_t end = at + part.size();
+        if ((at == 0 || key[at - 1] == ' ') && (end == key.size() || key[end] == ' ')) {
+            const qsizetype first = name.wordAt(at);
+            std::fill(covered.begin() + first, covered.begin() + first + partWords, true);
+        }
+    }
+}
+
+// Whether the row accounts for the whole name: every word of it is the row's title or short
+// title, one of its artists (a leading "the" optional), its album (with or without its version
+// notes), or a word that needs no row.
+bool explainsWholeName(const ExportifyCSV::Storage& storage, const Entry& entry, const MatchName& name)
+{
+    const std::string_view withoutNumber = name.keyWithoutTrackNumber();
+    if (!withoutNumber.empty()
+        && (withoutNumber == storage.textOf(entry.titleKey) || withoutNumber == storage.textOf(entry.shortTitleKey)))
+        return true;
+    QVarLengthArray<bool, 32> covered(name.wordCount());
+    for (qsizetype w = 0; w < name.wordCount(); ++w)
+        covered[w] = name.isIncidental(w);
+    markOccurrences(name, storage.textOf(entry.titleKey), covered);
+    markOccurrences(name, storage.textOf(entry.shortTitleKey), covered);
+    markOccurrences(name, storage.textOf(entry.albumKey), covered);
+    markOccurrences(name, storage.textOf(entry.shortAlbumKey), covered);
+    const std::string_view artists = storage.textOf(entry.artistKeys);
+    for (size_t begin = 0; begin < artists.size();) {
+        const size_t end = artists.find('\n', begin);
+        const std::string_view artist = artists.substr(begin, end - begin);
+        markOccurrences(name, artist, covered);
+        // "The Beatles" is often written "Beatles".
+        if (artist.starts_with("the "))
+            markOccurrences(name, artist.substr(4), covered);
+        begin = end + 1;
+    }
+    return std::all_of(covered.begin(), covered.end(), [](bool c) { return c; });
 }
 
 // The best row so far while rows are considered in file order.
 class BestRow {
 public:
-    BestRow(const ExportifyCSV::Storage& storage, std::string_view name)
+    BestRow(const ExportifyCSV::Storage& storage, const MatchName& name)
         : m_storage(storage)
         , m_name(name)
     {
@@ -326,6 +469,8 @@ public:
         const auto shortened = titleScore(m_name, m_storage.textOf(entry.shortTitleKey), entry.shortTitleKeyLength,
             artist, entry.firstArtistKeyLength);
         if (!full && !shortened)
+            return;
+        if (!explainsWholeName(m_storage, entry, m_name))
             return;
         const bool byFullTitle = full && (!shortened || *full >= *shortened);
         const qsizetype score = byFullTitle ? *full : *shortened;
@@ -342,7 +487,7 @@ public:
 
 private:
     const ExportifyCSV::Storage& m_storage;
-    std::string_view m_name;
+    const MatchName& m_name;
     std::optional<qsizetype> m_row;
     qsizetype m_score = 0;
     bool m_byFullTitle = false;
@@ -355,13 +500,29 @@ QString textAt(const ExportifyCSV::Storage& storage, Span span)
 
 constexpr qsizetype textProbeSize = 64 * 1024;
 
-// The file's bytes; none when it cannot be read or shows a NUL byte within its first 64 KiB,
-// which no text file has.
-std::optional<QByteArray> readTextBytes(const QString& path)
+// The system's text for why the file at the path could not be opened, errno having been set by
+// the failed open.
+QString openErrorText(const QString& path)
+{
+    const int error = errno;
+    const std::optional<FileServices::ItemInfo> info = FileServices::itemInfo(path);
+    if (info && info->isDirectory)
+        return FileServices::Posix::errorText(EISDIR);
+    if (info && !info->isRegularFile)
+        return QStringLiteral("Not a regular file");
+    return FileServices::Posix::errorText(error != 0 ? error : ENOENT);
+}
+
+// The file's bytes; none when it cannot be read (readError then says why) or shows a NUL byte
+// within its first 64 KiB, which no text file has.
+std::optional<QByteArray> readTextBytes(const QString& path, QString& readError)
 {
     FileServices::ReadHandle handle;
-    if (!handle.open(path))
+    errno = 0;
+    if (!handle.open(path)) {
+        readError = openErrorText(path);
         return std::nullopt;
+    }
     constexpr qsizetype chunk = 1 << 20;
     QByteArray bytes;
     if (const auto info = FileServices::itemInfo(path); info && info->isRegularFile)
@@ -372,8 +533,10 @@ std::optional<QByteArray> readTextBytes(const QString& path)
         const qsizetype want = have < textProbeSize ? textProbeSize - have : chunk;
         bytes.resize(have + want);
         const qint64 got = handle.readInto(bytes.data() + have, want);
-        if (got < 0)
+        if (got < 0) {
+            readError = FileServices::Posix::errorText(errno);
             return std::nullopt;
+        }
         bytes.resize(have + got);
         if (have < textProbeSize && bytes.contains('\0'))
             return std::nullopt;
@@ -384,22 +547,30 @@ std::optional<QByteArray> readTextBytes(const QString& path)
 
 } // namespace
 
-QString ExportifyCSV::firstArtist(const QString& artistCell)
+QStringList ExportifyCSV::artists(const QString& artistCell)
 {
-    QString first;
+    QStringList all;
+    QString one;
     const qsizetype size = artistCell.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = artistCell.at(i);
         if (c == u'\\' && i + 1 < size && artistCell.at(i + 1) == u',') {
-            first += u',';
+            one += u',';
             ++i;
         } else if (c == u',') {
-            break;
+            all.append(TextRules::trimmedWhitespace(one));
+            one.clear();
         } else {
-            first += c;
+            one += c;
         }
     }
-    return TextRules::trimmedWhitespace(first);
+    all.append(TextRules::trimmedWhitespace(one));
+    return all;
+}
+
+QString ExportifyCSV::firstArtist(const QString& artistCell)
+{
+    return artists(artistCell).front();
 }
 
 qsizetype ExportifyCSV::size() const
@@ -444,14 +615,20 @@ bool operator==(const ExportifyCSV& a, const ExportifyCSV& b)
 
 std::optional<ExportifyCSV> ExportifyCSV::load(const QString& path)
 {
-    std::optional<QByteArray> bytes = readTextBytes(path);
+    return loadReporting(path).csv;
+}
+
+ExportifyCSV::LoadResult ExportifyCSV::loadReporting(const QString& path)
+{
+    LoadResult result;
+    std::optional<QByteArray> bytes = readTextBytes(path, result.readError);
     if (!bytes)
-        return std::nullopt;
+        return result;
     ExportifyCSV csv;
     csv.m_storage = build(std::move(*bytes));
-    if (!csv.m_storage)
-        return std::nullopt;
-    return csv;
+    if (csv.m_storage)
+        result.csv = std::move(csv);
+    return result;
 }
 
 std::optional<ExportifyCSV> ExportifyCSV::fromBytes(const QByteArray& bytes)
@@ -478,21 +655,22 @@ std::optional<TrackInfo> ExportifyCSV::match(const ExportifyCSV& csv, const QStr
 
 std::optional<qsizetype> ExportifyCSV::matchingRow(const ExportifyCSV& csv, const QString& baseName)
 {
-    const QByteArray key = normalizedForMatching(baseName).toUtf8();
-    if (key.isEmpty() || !csv.m_storage)
+    const MatchName name(baseName);
+    if (name.key().empty() || !csv.m_storage)
         return std::nullopt;
     const Storage& storage = *csv.m_storage;
-    // A row qualifies only when its title, or short title, is a run of the name's words, so the
-    // first word of that title is one of the name's words.
     QVarLengthArray<qint32, 64> candidates;
-    const std::string_view name(key.constData(), size_t(key.size()));
-    for (size_t begin = 0; begin <= name.size();) {
-        const size_t end = std::min(name.find(' ', begin), name.size());
-        const auto found
-            = storage.rowsByFirstWord.constFind(QByteArrayView(name.data() + begin, qsizetype(end - begin)));
-        if (found != storage.rowsByFirstWord.cend())
+    for (const std::string_view key : { name.key(), name.keyWithoutTrackNumber() }) {
+        for (const std::string_view word : wordsOf(key)) {
+            const auto found = storage.rowsByWord.constFind(viewOf(word));
+            if (found != storage.rowsByWord.cend())
+                candidates.append(found->constData(), found->size());
+        }
+    }
+    for (const std::string_view key : { name.key(), name.keyWithoutTrackNumber() }) {
+        const auto found = storage.rowsByTitle.constFind(viewOf(key));
+        if (!key.empty() && found != storage.rowsByTitle.cend())
             candidates.append(found->constData(), found->size());
-        begin = end + 1;
     }
     std::sort(candidates.begin(), candidates.end());
     BestRow best(storage, name);
@@ -505,10 +683,10 @@ std::optional<qsizetype> ExportifyCSV::matchingRow(const ExportifyCSV& csv, cons
 
 std::optional<qsizetype> ExportifyCSV::matchingRowByScan(const ExportifyCSV& csv, const QString& baseName)
 {
-    const QByteArray key = normalizedForMatching(baseName).toUtf8();
-    if (key.isEmpty() || !csv.m_storage)
+    const MatchName name(baseName);
+    if (name.key().empty() || !csv.m_storage)
         return std::nullopt;
-    BestRow best(*csv.m_storage, std::string_view(key.constData(), size_t(key.size())));
+    BestRow best(*csv.m_storage, name);
     for (qsizetype i = 0; i < csv.size(); ++i)
         best.consider(i);
     return best.row();

@@ -38,6 +38,10 @@ public:
     // has no row with a title.
     static std::optional<ExportifyCSV> load(const QString& path);
 
+    struct LoadResult;
+    // The playlist as load reads it, with the system's reason when the file could not be read.
+    static LoadResult loadReporting(const QString& path);
+
     // The playlist built from the bytes of a file; no value on the same grounds as load.
     static std::optional<ExportifyCSV> fromBytes(const QByteArray& bytes);
 
@@ -47,11 +51,13 @@ public:
     // The track of the row that the file's base name most likely is; no value when none fits. A
     // row's title, and its first artist, count where they occur in the name as whole words; a
     // title also counts without its version notes ("Song - Remastered 2011" as "Song"), scored by
-    // that shorter length and second to the full title at an equal score.
+    // that shorter length and second to the full title at an equal score. A row fits only when
+    // its title, artists and album account for every word of the name that is not a track
+    // number, version note, featured-artist credit or download noise.
     static std::optional<TrackInfo> match(const ExportifyCSV& csv, const QString& baseName);
 
-    // The index of the row that match picks; it looks only at the rows whose title shares a word
-    // with the name.
+    // The index of the row that match picks; it looks only at the rows filed under one of the
+    // name's words (each row under the rarest word of its title).
     static std::optional<qsizetype> matchingRow(const ExportifyCSV& csv, const QString& baseName);
 
     // The same row as matchingRow, found by scoring every row in turn.
@@ -61,8 +67,18 @@ public:
     // escaped as "\,", trimmed, with each "\," in it written as ",".
     static QString firstArtist(const QString& artistCell);
 
+    // Each of the artists in an artist cell, split at the commas that are not escaped, trimmed.
+    static QStringList artists(const QString& artistCell);
+
     struct Storage;
 
 private:
     std::shared_ptr<const Storage> m_storage;
+};
+
+struct ExportifyCSV::LoadResult {
+    std::optional<ExportifyCSV> csv;
+    // Why the file could not be read ("No such file or directory", "Permission denied"); empty
+    // when it was read, even when it holds no playlist.
+    QString readError;
 };

@@ -33,32 +33,29 @@ bool isRemaster(const QString& word)
     return word == u"remaster" || word == u"remastered";
 }
 
-// Whether the text after a " - " names a version: "Remastered", "Remastered 2011",
-// "2011 Remaster", either with " Version" after it; "Live", alone or followed by "at", "from",
-// "in", "on" or "Version" and more;
-// "Radio Edit"; "Single Version".
-bool namesVersion(QStringView note)
+} // namespace
+
+bool namesVersionNote(QStringView note)
 {
     QStringList w = words(note);
     if (w.isEmpty())
         return false;
     if (w.front() == u"live") {
         static const QStringList places { u"at"_s, u"from"_s, u"in"_s, u"on"_s, u"version"_s };
-        return w.size() == 1 || places.contains(w.at(1));
+        return w.size() == 1 || places.contains(w.at(1)) || (w.size() == 2 && isYear(w.at(1)));
     }
     if (w == QStringList { u"radio"_s, u"edit"_s } || w == QStringList { u"single"_s, u"version"_s })
         return true;
     if (w.size() > 1 && w.back() == u"version")
         w.removeLast();
     if (w.size() == 1)
-        return isRemaster(w.front());
+        return isRemaster(w.front()) || w.front() == u"mono" || w.front() == u"stereo";
     if (w.size() == 2)
         return (isRemaster(w.front()) && isYear(w.back())) || (isYear(w.front()) && isRemaster(w.back()));
     return false;
 }
 
-// Whether the text inside brackets names the other artists of the track.
-bool namesGuests(QStringView inside)
+bool namesGuestArtists(QStringView inside)
 {
     const QString lower = inside.toString().toLower();
     for (const QStringView lead : { u"feat. ", u"feat ", u"ft. ", u"featuring ", u"with " }) {
@@ -68,17 +65,21 @@ bool namesGuests(QStringView inside)
     return false;
 }
 
+namespace {
+
 // The title with its last version note removed; empty when it ends in none.
 QString withoutLastNote(const QString& title)
 {
     const QChar last = title.isEmpty() ? QChar() : title.back();
     if (last == u')' || last == u']') {
         const qsizetype open = title.lastIndexOf(last == u')' ? u'(' : u'[');
-        if (open >= 0 && namesGuests(QStringView(title).sliced(open + 1, title.size() - open - 2)))
+        const QStringView inside
+            = open >= 0 ? QStringView(title).sliced(open + 1, title.size() - open - 2) : QStringView();
+        if (open >= 0 && (namesGuestArtists(inside) || namesVersionNote(inside)))
             return title.left(open);
     }
     const qsizetype dash = title.lastIndexOf(u" - ");
-    if (dash >= 0 && namesVersion(QStringView(title).sliced(dash + 3)))
+    if (dash >= 0 && namesVersionNote(QStringView(title).sliced(dash + 3)))
         return title.left(dash);
     return {};
 }

@@ -4,8 +4,12 @@
 #include "model/collation.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
+#include "model/textrules.h"
+#include "model/trashrestore.h"
+#include "model/volume.h"
 #include "tags/audiopayload.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QThread>
@@ -583,6 +587,72 @@ bool stillSame(const Group& group, qsizetype copy)
         return FileServices::contentsEqual(group.keeper, path);
     return FileServices::contentsEqual(
         group.keeper, locate(group.keeper, keeper->identity.size), path, locate(path, other->identity.size));
+}
+
+namespace {
+
+// Why the copy must stay, checked right before it would go: its kept copy is gone or no longer
+// the file the scan compared, or the copy itself changed. Empty when it may go to the Trash. A
+// copy that is gone is left to the Trash to report.
+QString reasonToKeep(const Group& group, qsizetype copy, const std::optional<FileIdentity>& current)
+{
+    const std::optional<FileIdentity> keeper = FileServices::identityOf(group.keeper);
+    if (!keeper)
+        return QStringLiteral("the kept copy is no longer there");
+    if (*keeper != group.keeperIdentity)
+        return QStringLiteral("the kept copy changed since the scan");
+    if (current && *current != group.duplicateIdentities.value(copy))
+        return FileServices::changedSinceScan();
+    // Copies of the same audio differ in their tags: their audio is compared again before each move.
+    if (current && group.match != DuplicateMatch::bytes) {
+        if (!stillSame(group, copy))
+            return QStringLiteral("its audio no longer matches the kept copy");
+        return {};
+    }
+    // A rewrite within the time stamps' resolution leaves the identity as it was.
+    const QString& path = group.duplicates.at(copy);
+    if (current && (FileServices::hasUnreliableTimes(path) || FileServices::hasUnreliableTimes(group.keeper))
+        && !FileServices::contentsEqual(group.keeper, path))
+        return QStringLiteral("no longer identical to the kept copy");
+    return {};
+}
+
+} // namespace
+
+CopyOutcome trashCopy(const Group& group, qsizetype copy)
+{
+    const QString& path = group.duplicates.at(copy);
+    const std::optional<FileIdentity> before = FileServices::identityOf(path);
+    CopyOutcome outcome;
+    outcome.reason = reasonToKeep(group, copy, before);
+    if (!outcome.reason.isEmpty())
+        return outcome;
+
+    outcome.trashedAfterMs = QDateTime::currentMSecsSinceEpoch();
+    const FileServices::Outcome moved = FileServices::trashItem(path);
+    outcome.trashedBeforeMs = QDateTime::currentMSecsSinceEpoch();
+    if (!moved.ok()) {
+        outcome.reason = moved.error;
+        return outcome;
+    }
+    outcome.trashed = true;
+
+    const std::optional<FileIdentity> keeper = FileServices::identityOf(group.keeper);
+    if (keeper && *keeper == group.keeperIdentity)
+        return outcome;
+    outcome.keeperLost = true;
+    const QString lost = QStringLiteral("the kept copy was no longer in place after this copy went to the Trash");
+    const FileServices::RestoreOutcome restored = FileServices::restoreFromTrash(
+        { { path, before.value_or(group.duplicateIdentities.value(copy)), outcome.trashedAfterMs,
+            outcome.trashedBeforeMs } }).value(0);
+    if (restored.kind == FileServices::RestoreOutcome::Kind::restored) {
+        outcome.trashed = false;
+        outcome.reason = lost + QStringLiteral("; this copy was put back");
+    } else {
+        const QString why = restored.error.isEmpty() ? QString() : QStringLiteral(" (") + restored.error + u')';
+        outcome.reason = lost + QStringLiteral(", and this copy could not be put back; it is in the Trash") + why;
+    }
+    return outcome;
 }
 
 TrashResult trash(const QStringList& files)

@@ -86,6 +86,25 @@ struct TrashResult {
 // Moves each file to the Trash, in order; a failure never stops the others.
 TrashResult trash(const QStringList& files);
 
+// What became of one copy that was to go to the Trash.
+struct CopyOutcome {
+    bool trashed = false; // the copy is in the Trash now
+    QString reason; // why it stayed, or what went wrong after the move; empty when all went well
+    // The kept copy was not in place after the move: no further copy of the group may go.
+    bool keeperLost = false;
+    // The clock just before and just after the move, in milliseconds since the epoch; the Trash
+    // records the deletion time, and these find the entry again.
+    qint64 trashedAfterMs = 0;
+    qint64 trashedBeforeMs = 0;
+};
+
+// Moves one copy of the group to the Trash while it and the kept copy are still the files the
+// scan compared; where either lies on a volume with unreliable time stamps, the two are compared
+// byte for byte once more first. After the move the kept copy must still be at its path with the
+// identity the scan saw; when it is not (the two were one file seen through two paths, or
+// something else took it meanwhile), the copy is put back from the Trash at once.
+CopyOutcome trashCopy(const Group& group, qsizetype copy);
+
 } // namespace DuplicateFinder
 
 Q_DECLARE_METATYPE(DuplicateFinder::Group)

@@ -6,6 +6,7 @@
 #include "model/fileservices.h"
 #include "model/namecomposer.h"
 #include "model/paths.h"
+#include "model/textrules.h"
 #include "model/volume.h"
 
 #include <QHash>
@@ -18,14 +19,17 @@ namespace {
 std::optional<QString> composedName(const TrackInfo& track, const QString& extension, MetadataSource source,
     NameFormat format, const FileServices::VolumeTraits& volume)
 {
-    if (!track.title || track.title->isEmpty())
+    // A title or artist of nothing but whitespace is no title or artist.
+    const auto present = [](const std::optional<QString>& field) {
+        return field && !TextRules::trimmedWhitespaceAndNewlines(*field).isEmpty();
+    };
+    if (!present(track.title))
         return std::nullopt;
-    const QString artist = track.artist.value_or(QString());
-    if (!artist.isEmpty())
-        return composeFileName(*track.title, artist, extension, format, volume);
+    if (present(track.artist))
+        return composeFileName(*track.title, *track.artist, extension, format, volume);
     if (source != MetadataSource::filenameSmart)
         return std::nullopt;
-    return fittedName(sanitizedComponent(*track.title, volume), extension.isEmpty() ? QString() : u'.' + extension);
+    return fittedFileName(sanitizedComponent(*track.title, volume), extension);
 }
 
 } // namespace

@@ -82,6 +82,8 @@ void appendIdentity(QByteArray& out, const FileIdentity& identity)
     appendNumber(out, identity.size);
     out += ':';
     appendNumber(out, identity.modifiedNs);
+    out += ':';
+    appendNumber(out, identity.changedNs);
     out += '"';
 }
 
@@ -89,11 +91,13 @@ FileIdentity identityFrom(const QJsonValue& value)
 {
     const QStringList parts = value.toString().split(u':');
     FileIdentity identity;
-    if (parts.size() == 4) {
+    // Older journals hold no change time.
+    if (parts.size() == 4 || parts.size() == 5) {
         identity.device = parts.at(0).toULongLong();
         identity.inode = parts.at(1).toULongLong();
         identity.size = parts.at(2).toLongLong();
         identity.modifiedNs = parts.at(3).toLongLong();
+        identity.changedNs = parts.value(4).toLongLong();
     }
     return identity;
 }

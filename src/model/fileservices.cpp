@@ -38,6 +38,7 @@ ItemInfo infoFrom(const struct stat& st)
     info.identity.inode = quint64(st.st_ino);
     info.identity.size = qint64(st.st_size);
     info.identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec);
+    info.identity.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + qint64(st.st_ctim.tv_nsec);
     return info;
 }
 

@@ -41,7 +41,7 @@ std::optional<ItemInfo> itemInfo(const QString& path);
 std::optional<FileIdentity> identityOf(const QString& path);
 
 // False when the item at the path is not what a scan saw there: another file, or the same file
-// with another size or modification time. True when it still matches, and when nothing is there
+// with another size, modification time or change time. True when it still matches, and when nothing is there
 // (an operation on it then fails with the system's own reason).
 bool unchangedSince(const QString& path, const FileIdentity& seen);
 

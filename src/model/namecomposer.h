@@ -18,10 +18,17 @@ qsizetype nameBytes(QStringView name);
 QString fittedName(const QString& stem, const QString& tail);
 
 // A text made safe as one path component on the given kind of volume: never empty, no "/", no
-// control characters, at most maximumNameBytes.
+// control characters, zero-width characters or bidirectional controls, no runs of spaces, at
+// most maximumNameBytes.
 QString sanitizedComponent(const QString& text, const FileServices::VolumeTraits& volume = {});
 
-// "{title} - {artist}.{extension}" (or artist first), each part sanitised, cut to fit a name.
+// stem + "." + extension (no dot when the extension is empty), cut to fit a name as fittedName
+// does, without dots at the end of the stem.
+QString fittedFileName(const QString& stem, const QString& extension);
+
+// "{title} - {artist}.{extension}" (or artist first), each part sanitised. A name too long is cut
+// in its title, at a grapheme boundary, so that the artist, a collision number and the extension
+// fit.
 QString composeFileName(const QString& title, const QString& artist, const QString& extension, NameFormat format,
     const FileServices::VolumeTraits& volume = {});
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -33,6 +34,7 @@ SystemCalls nativeSystemCalls()
     calls.fsync = ::fsync;
     calls.fdatasync = ::fdatasync;
     calls.fcntl = [](int fd, int command, int argument) { return ::fcntl(fd, command, argument); };
+    calls.flock = ::flock;
     calls.fadvise = ::posix_fadvise;
     calls.fstat = ::fstat;
     calls.stat = ::stat;

@@ -22,6 +22,7 @@ struct SystemCalls {
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> fdatasync;
     std::function<int(int fd, int command, int argument)> fcntl;
+    std::function<int(int fd, int operation)> flock;
     std::function<int(int fd, off_t offset, off_t length, int advice)> fadvise;
     std::function<int(int fd, struct stat* st)> fstat;
     std::function<int(const char* path, struct stat* st)> stat;

@@ -37,4 +37,25 @@ QString decoded(QByteArrayView bytes)
     return isUtf8(bytes) ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
 }
 
+QByteArray utf8ByLine(QByteArrayView all)
+{
+    QByteArray utf8;
+    utf8.reserve(all.size() + all.size() / 8);
+    qsizetype begin = 0;
+    while (begin < all.size()) {
+        qsizetype end = begin;
+        while (end < all.size() && all[end] != '\n' && all[end] != '\r')
+            ++end;
+        if (end < all.size())
+            ++end;
+        const QByteArrayView line = all.sliced(begin, end - begin);
+        if (isUtf8(line))
+            utf8 += line;
+        else
+            utf8 += fromWindows1252(line).toUtf8();
+        begin = end;
+    }
+    return utf8;
+}
+
 } // namespace TextDecoding

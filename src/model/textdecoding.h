@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -15,5 +16,10 @@ QString fromWindows1252(QByteArrayView bytes);
 
 // The bytes as UTF-8 when they are well-formed UTF-8, else as Windows-1252.
 QString decoded(QByteArrayView bytes);
+
+// The bytes as UTF-8, each line (up to and including its CR or LF) that is not well-formed UTF-8
+// read as Windows-1252: one line that a spreadsheet added in Windows-1252 does not change how
+// the others read.
+QByteArray utf8ByLine(QByteArrayView bytes);
 
 } // namespace TextDecoding

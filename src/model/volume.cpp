@@ -21,6 +21,15 @@ constexpr unsigned long exfatMagic = 0x2011BAB0;
 constexpr unsigned long ntfsMagic = 0x5346544e; // ntfs
 constexpr unsigned long ntfs3Magic = 0x7366746e; // ntfs3
 constexpr unsigned long fuseMagic = 0x65735546; // any FUSE file system: the mount table tells which
+// Network file systems, whose time stamps come from the server.
+constexpr unsigned long nfsMagic = 0x6969;
+constexpr unsigned long smbMagic = 0x517B;
+constexpr unsigned long cifsMagic = 0xFF534D42;
+constexpr unsigned long smb2Magic = 0xFE534D42;
+constexpr unsigned long v9fsMagic = 0x01021997;
+constexpr unsigned long cephMagic = 0x00C36400;
+constexpr unsigned long afsMagic = 0x6B414653;
+constexpr unsigned long codaMagic = 0x73757245;
 
 constexpr VolumeTraits restricted { .caseInsensitive = true, .restrictedNames = true };
 
@@ -103,6 +112,31 @@ VolumeTraits volumeTraits(const QString& folder)
         query = injectedQuery();
     }
     return query ? query(folder) : queriedTraits(folder);
+}
+
+bool hasUnreliableTimes(const QString& path)
+{
+    struct statfs info;
+    if (systemCalls().statfs(Posix::encoded(path).constData(), &info) != 0)
+        return true;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case msdosMagic:
+    case exfatMagic:
+    case ntfsMagic:
+    case ntfs3Magic:
+    case fuseMagic:
+    case nfsMagic:
+    case smbMagic:
+    case cifsMagic:
+    case smb2Magic:
+    case v9fsMagic:
+    case cephMagic:
+    case afsMagic:
+    case codaMagic:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void setVolumeTraitsQuery(std::function<VolumeTraits(const QString& folder)> query)

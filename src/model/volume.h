@@ -24,6 +24,12 @@ VolumeTraits traitsOfType(QByteArrayView type);
 // shared by many (FUSE), from the mount table; the plain traits when neither can be read.
 VolumeTraits volumeTraits(const QString& folder);
 
+// True when the file system that holds the path may keep coarse or unreliable time stamps, so
+// that a rewrite can leave a file's size, modification and change time as they were: FAT, exFAT,
+// NTFS, every FUSE file system (whose driver reports what it likes) and network file systems.
+// Told by statfs; true as well when statfs fails.
+bool hasUnreliableTimes(const QString& path);
+
 // Replaces how volumeTraits finds the traits of a folder, until it is called again with an empty
 // function. Lets a test act as if a folder were on FAT media.
 void setVolumeTraitsQuery(std::function<VolumeTraits(const QString& folder)> query);

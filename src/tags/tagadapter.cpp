@@ -2,6 +2,7 @@
 
 #include "model/paths.h"
 #include "model/posixsupport.h"
+#include "model/textdecoding.h"
 #include "tags/audiotype.h"
 
 #include <taglib/aifffile.h>
@@ -23,6 +24,8 @@
 #include <taglib/wavfile.h>
 #include <taglib/xiphcomment.h>
 
+#include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -41,6 +44,25 @@ QString latin1(const TagLib::ByteVector& bytes)
     return QString::fromLatin1(bytes.data(), bytes.size());
 }
 
+// The values of an ID3v2 text frame. A frame marked Latin-1 whose bytes are well-formed UTF-8
+// with characters beyond ASCII was written in UTF-8 by a tagger that marked it wrongly ("JÃ³ga"
+// read as Latin-1 is "Jóga"); its values are read as UTF-8. Other Latin-1 bytes stay Latin-1.
+QStringList frameTexts(const TagLib::ID3v2::TextIdentificationFrame& frame)
+{
+    QStringList values;
+    for (const TagLib::String& value : frame.fieldList()) {
+        QString decoded = text(value);
+        if (frame.textEncoding() == TagLib::String::Latin1) {
+            const QByteArray bytes = decoded.toLatin1();
+            const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+            if (beyondAscii && TextDecoding::isUtf8(bytes))
+                decoded = QString::fromUtf8(bytes);
+        }
+        values.append(decoded);
+    }
+    return values;
+}
+
 // Collects the items of one file, tag by tag.
 struct Collector {
     Tags tags;
@@ -51,6 +73,10 @@ struct Collector {
     void commonValues(CommonKey key, const TagLib::StringList& values)
     {
         common(key, values.isEmpty() ? std::nullopt : std::optional<QString>(text(values.front())));
+    }
+    void commonValues(CommonKey key, const QStringList& values)
+    {
+        common(key, values.isEmpty() ? std::nullopt : std::optional<QString>(values.front()));
     }
     Format& format(const QString& identifier)
     {
@@ -84,7 +110,7 @@ void commonItems(Collector& out, const TagLib::ID3v2::Tag& tag)
         if (!key)
             continue;
         if (const auto* textFrame = dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(frame))
-            out.commonValues(*key, textFrame->fieldList());
+            out.commonValues(*key, frameTexts(*textFrame));
     }
 }
 
@@ -99,7 +125,11 @@ void formatItems(Collector& out, const TagLib::ID3v2::Tag& tag)
                 values.erase(values.begin()); // the description
             addItems(format, key, values);
         } else if (const auto* textFrame = dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(frame)) {
-            addItems(format, key, textFrame->fieldList());
+            const QStringList values = frameTexts(*textFrame);
+            if (values.isEmpty())
+                format.items.append({ key, std::nullopt, std::nullopt });
+            for (const QString& value : values)
+                format.items.append({ key, value, std::nullopt });
         } else {
             format.items.append({ key, text(frame->toString()), std::nullopt });
         }

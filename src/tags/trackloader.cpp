@@ -1,6 +1,7 @@
 #include "tags/trackloader.h"
 
 #include "model/paths.h"
+#include "model/textrules.h"
 #include "tags/flacreader.h"
 #include "tags/trackvalues.h"
 
@@ -20,6 +21,15 @@ bool containsAny(const QString& key, std::initializer_list<QStringView> parts)
     return false;
 }
 
+// The value, empty when it is made of whitespace only: such a value names nothing, as an empty
+// one does.
+std::optional<QString> blankAsEmpty(const std::optional<QString>& value)
+{
+    if (value && TextRules::trimmedWhitespaceAndNewlines(*value).isEmpty())
+        return QString();
+    return value;
+}
+
 } // namespace
 
 TrackInfo trackInfoFromTags(const TagAdapter::Tags& tags)
@@ -29,13 +39,13 @@ TrackInfo trackInfoFromTags(const TagAdapter::Tags& tags)
     for (const TagAdapter::CommonItem& item : tags.commonItems) {
         switch (item.key) {
         case CommonKey::title:
-            info.title = item.stringValue; // the last title item decides, even one without a value
+            info.title = blankAsEmpty(item.stringValue); // the last title item decides, even one without a value
             break;
         case CommonKey::artist:
-            info.artist = item.stringValue;
+            info.artist = blankAsEmpty(item.stringValue);
             break;
         case CommonKey::albumName:
-            info.album = item.stringValue;
+            info.album = blankAsEmpty(item.stringValue);
             break;
         case CommonKey::creationDate:
             if (item.stringValue)

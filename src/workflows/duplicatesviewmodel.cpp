@@ -6,32 +6,10 @@
 #include "workflows/backgroundscan.h"
 #include "workflows/wording.h"
 
-#include <QDateTime>
+#include <QSet>
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Why the copy must stay, checked right before it would go: its kept copy is gone or no longer
-// the file the scan compared, or the copy itself changed. Empty when it may go to the Trash. A
-// copy that is gone is left to the Trash to report.
-QString reasonToKeep(const DuplicateFinder::Group& group, qsizetype copy)
-{
-    const std::optional<FileIdentity> keeper = FileServices::identityOf(group.keeper);
-    if (!keeper)
-        return u"the kept copy is no longer there"_s;
-    if (*keeper != group.keeperIdentity)
-        return u"the kept copy changed since the scan"_s;
-    const std::optional<FileIdentity> current = FileServices::identityOf(group.duplicates.at(copy));
-    if (current && *current != group.duplicateIdentities.value(copy))
-        return u"changed since the scan"_s;
-    if (current && group.match != DuplicateMatch::bytes && !DuplicateFinder::stillSame(group, copy))
-        return u"its audio no longer matches the kept copy"_s;
-    return {};
-}
-
-} // namespace
 
 DuplicatesViewModel::DuplicatesViewModel(QObject* parent)
     : ToolModel(parent)
@@ -125,7 +103,7 @@ QSet<QString> DuplicatesViewModel::allDuplicatePaths() const
 
 void DuplicatesViewModel::keepResults(bool keep)
 {
-    m_kept = keep ? Kept { m_groups, m_selectedPaths, failures() } : Kept {};
+    m_kept = keep ? Kept { m_groups, m_selectedPaths, failures(), m_failedCopies } : Kept {};
 }
 
 void DuplicatesViewModel::restoreKeptResults()
@@ -134,6 +112,7 @@ void DuplicatesViewModel::restoreKeptResults()
     setGroups(kept.groups);
     setSelectedPaths(kept.selectedPaths);
     setFailures(kept.failures);
+    setFailedCopies(kept.failedCopies);
 }
 
 void DuplicatesViewModel::clearResults()
@@ -141,6 +120,13 @@ void DuplicatesViewModel::clearResults()
     setGroups({});
     setSelectedPaths({});
     setFailures({});
+    setFailedCopies({});
+}
+
+void DuplicatesViewModel::setFailedCopies(const QHash<QString, QString>& failedCopies)
+{
+    m_failedCopies = failedCopies;
+    emit failedCopiesChanged();
 }
 
 void DuplicatesViewModel::scan()
@@ -216,6 +202,11 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     }
     if (targets.isEmpty())
         return;
+    // No other batch changes the folder meanwhile: the checks of each kept copy and the moves to
+    // the Trash happen under the lock.
+    const FileServices::BatchLock lock = lockBatch(folder());
+    if (!lock.isHeld())
+        return;
 
     // The journal is written before the first copy moves; without it the batch still runs but
     // cannot be undone.
@@ -227,32 +218,42 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     BatchJournal::Writer journal = BatchJournal::Writer::begin(u"duplicates"_s, folder(), changes);
 
     // A copy goes only while it and its kept copy are still the files the scan compared, checked
-    // right before each move, so that a keeper deleted, replaced or rewritten since the scan never
-    // takes its last copy with it.
+    // right before each move, and the kept copy is checked again right after it, so that a keeper
+    // deleted, replaced, rewritten or seen twice never takes its last copy with it. Once a kept copy
+    // was found missing, no further copy of its group is touched.
     int moved = 0;
+    int inTrash = 0;
     QStringList failures;
+    QHash<QString, QString> failedCopies;
+    QSet<const DuplicateFinder::Group*> keeperLost;
     for (int i = 0; i < targets.size() && !stop.stopRequested(); ++i) {
         const auto& [group, copy] = targets.at(i);
         const QString& path = group->duplicates.at(copy);
-        if (const QString reason = reasonToKeep(*group, copy); !reason.isEmpty()) {
+        if (keeperLost.contains(group)) {
+            const QString reason
+                = u"left in place: the kept copy of its group was not in place after another copy went to the Trash"_s;
+            failedCopies.insert(path, reason);
             failures.append(failureLine(path, reason));
             journal.recordOutcome(i, { false, failures.last() });
             continue;
         }
-        // The Trash records the deletion time; the clock around the move finds it again.
-        BatchJournal::Outcome outcome;
-        outcome.trashedAfterMs = QDateTime::currentMSecsSinceEpoch();
-        const DuplicateFinder::TrashResult result = DuplicateFinder::trash({ path });
-        outcome.trashedBeforeMs = QDateTime::currentMSecsSinceEpoch();
-        outcome.done = result.count > 0;
-        outcome.error = result.failures.value(0);
-        journal.recordOutcome(i, outcome);
-        moved += result.count;
-        failures += result.failures;
+        const DuplicateFinder::CopyOutcome result = DuplicateFinder::trashCopy(*group, copy);
+        if (result.keeperLost)
+            keeperLost.insert(group);
+        if (!result.reason.isEmpty()) {
+            failedCopies.insert(path, result.reason);
+            failures.append(failureLine(path, result.reason));
+        }
+        journal.recordOutcome(i,
+            { result.trashed, result.reason.isEmpty() ? QString() : failures.last(), result.trashedAfterMs,
+                result.trashedBeforeMs });
+        inTrash += result.trashed ? 1 : 0;
+        moved += result.trashed && result.reason.isEmpty() ? 1 : 0;
     }
     journal.finish();
-    setLastBatch(journal.isValid() && moved > 0 ? journal.id() : QString());
+    setLastBatch(journal.isValid() && inTrash > 0 ? journal.id() : QString());
 
+    setFailedCopies(failedCopies);
     setFailures(failures);
     if (!failures.isEmpty()) {
         setResultMessage(u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size()));

@@ -3,6 +3,7 @@
 #include "engines/duplicatefinder.h"
 #include "workflows/toolmodel.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -20,6 +21,7 @@ class DuplicatesViewModel : public ToolModel {
     Q_PROPERTY(QSet<QString> selectedPaths READ selectedPaths WRITE setSelectedPaths NOTIFY selectedPathsChanged)
     // Written directly here: the failures come from the last batch, not from a list of plans.
     Q_PROPERTY(QStringList failures READ failures WRITE setFailures NOTIFY failuresChanged)
+    Q_PROPERTY(QHash<QString, QString> failedCopies READ failedCopies NOTIFY failedCopiesChanged)
 
 public:
     explicit DuplicatesViewModel(QObject* parent = nullptr);
@@ -30,6 +32,9 @@ public:
     // one is kept.
     QStringList preferredFolders() const { return m_preferredFolders; }
     QSet<QString> selectedPaths() const { return m_selectedPaths; }
+    // The copies of the last batch that failed, by path, with the reason of each: also a copy
+    // that went to the Trash but could not be brought back when its kept copy was lost.
+    QHash<QString, QString> failedCopies() const { return m_failedCopies; }
 
     void setGroups(const QList<DuplicateFinder::Group>& groups);
     void setSelectedPaths(const QSet<QString>& selectedPaths);
@@ -72,18 +77,21 @@ signals:
     void matchChanged();
     void preferredFoldersChanged();
     void selectedPathsChanged();
+    void failedCopiesChanged();
 
 private:
     void keepResults(bool keep) override;
     void restoreKeptResults() override;
     void clearResults() override;
     QSet<QString> allDuplicatePaths() const;
+    void setFailedCopies(const QHash<QString, QString>& failedCopies);
 
     // The groups, selection and failures shown before the running scan.
     struct Kept {
         QList<DuplicateFinder::Group> groups;
         QSet<QString> selectedPaths;
         QStringList failures;
+        QHash<QString, QString> failedCopies;
     };
     Kept m_kept;
 
@@ -91,4 +99,5 @@ private:
     DuplicateMatch m_match = DuplicateMatch::bytes;
     QStringList m_preferredFolders;
     QSet<QString> m_selectedPaths;
+    QHash<QString, QString> m_failedCopies;
 };

@@ -26,7 +26,7 @@ void PlanToolModel::loadCsv(const QString& path)
     emit canScanChanged();
     QPointer<PlanToolModel> guard(this);
     QThreadPool::globalInstance()->start([guard, path, load] {
-        auto loaded = std::make_shared<std::optional<ExportifyCSV>>(ExportifyCSV::load(path));
+        auto loaded = std::make_shared<ExportifyCSV::LoadResult>(ExportifyCSV::loadReporting(path));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [guard, loaded, load] {
@@ -38,12 +38,15 @@ void PlanToolModel::loadCsv(const QString& path)
     });
 }
 
-void PlanToolModel::finishCsvLoad(std::optional<ExportifyCSV> loaded)
+void PlanToolModel::finishCsvLoad(ExportifyCSV::LoadResult loaded)
 {
-    const bool ok = loaded.has_value();
+    const bool ok = loaded.csv.has_value();
     m_csvLoading = false;
-    setCsv(std::move(loaded));
-    setCsvError(ok ? QString() : csvLoadErrorText());
+    setCsv(std::move(loaded.csv));
+    if (ok)
+        setCsvError(QString());
+    else
+        setCsvError(loaded.readError.isEmpty() ? csvLoadErrorText() : csvReadErrorText(loaded.readError));
     emit csvLoadingChanged();
     emit canScanChanged();
 }
@@ -51,6 +54,11 @@ void PlanToolModel::finishCsvLoad(std::optional<ExportifyCSV> loaded)
 QString PlanToolModel::csvLoadErrorText()
 {
     return QStringLiteral("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
+}
+
+QString PlanToolModel::csvReadErrorText(const QString& reason)
+{
+    return QStringLiteral("Couldn't read that CSV — %1").arg(reason);
 }
 
 void PlanToolModel::setSource(MetadataSource source)

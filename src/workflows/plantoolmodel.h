@@ -48,8 +48,10 @@ public:
     // usable export) and csvError is empty or says why there is none; a later loadCsv supersedes
     // a load still running.
     void loadCsv(const QString& path);
-    // The text of csvError after a failed load.
+    // The text of csvError after a load of a file that is no usable export.
     static QString csvLoadErrorText();
+    // The text of csvError when the file could not be read, for the system's reason.
+    static QString csvReadErrorText(const QString& reason);
     // The ids of the plans the user includes.
     QSet<QUuid> selectedIDs() const { return m_selectedIDs; }
     void setSelectedIDs(const QSet<QUuid>& selectedIDs);
@@ -94,7 +96,7 @@ private:
     void restoreKeptResults() override;
     void clearResults() override;
     void batchUndone() override;
-    void finishCsvLoad(std::optional<ExportifyCSV> loaded);
+    void finishCsvLoad(ExportifyCSV::LoadResult loaded);
 
     // The selection and skipped count shown before the running scan.
     struct Kept {

@@ -81,6 +81,10 @@ void RenameViewModel::applySelectedUntil(const StopToken& stop)
     QList<RenameEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
         return;
+    // No other batch changes the folder meanwhile.
+    const FileServices::BatchLock lock = lockBatch(folder());
+    if (!lock.isHeld())
+        return;
     // The preview gives its plans up while they are carried out, so that they are held once; the
     // failed ones come back below.
     setPlans({});
@@ -96,6 +100,13 @@ void RenameViewModel::applySelectedUntil(const StopToken& stop)
     setResultStyle(result.failed > 0 ? ResultStyle::warning : ResultStyle::success);
     setResultMessage(resultMessageFor(result.renamed, result.failed));
     setScanned(false);
+}
+
+QString RenameViewModel::skippedReason() const
+{
+    return source() == MetadataSource::exportifyCSV
+        ? QStringLiteral("no row of the playlist matched or already named correctly")
+        : QStringLiteral("no usable metadata or already named correctly");
 }
 
 QString RenameViewModel::resultMessageFor(int renamed, int failed)

@@ -39,6 +39,9 @@ public:
 
     // The result banner's text for a confirmation.
     static QString resultMessageFor(int renamed, int failed);
+    // Why the skipped files of a scan with the current source got no plan; it changes with
+    // sourceChanged.
+    QString skippedReason() const;
 
 signals:
     void formatChanged();

@@ -73,6 +73,10 @@ void RestructureViewModel::applySelectedUntil(const StopToken& stop)
     QList<RestructureEngine::Plan> chosen = PlanSelection::chosen(m_plans, selectedIDs());
     if (chosen.isEmpty())
         return;
+    // No other batch changes the folder meanwhile.
+    const FileServices::BatchLock lock = lockBatch(scannedFolder());
+    if (!lock.isHeld())
+        return;
     // The preview gives its plans up while they are carried out, so that they are held once; the
     // failed ones come back below.
     setPlans({});

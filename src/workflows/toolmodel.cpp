@@ -1,6 +1,9 @@
 #include "workflows/toolmodel.h"
 
+#include "model/paths.h"
 #include "workflows/undoreport.h"
+
+using namespace Qt::StringLiterals;
 
 ToolModel::ToolModel(QObject* parent)
     : QObject(parent)
@@ -72,6 +75,21 @@ void ToolModel::setLastBatch(const QString& id)
 {
     m_lastBatch = id;
     emit canUndoChanged();
+}
+
+FileServices::BatchLock ToolModel::lockBatch(const QString& folder)
+{
+    FileServices::BatchLock lock = FileServices::BatchLock::acquire(folder);
+    m_batchRefusal = lock.isHeld() ? QString() : lock.error();
+    emit batchRefusalChanged();
+    if (!lock.isHeld()) {
+        setFailures({});
+        setResultStyle(ResultStyle::warning);
+        setResultMessage(
+            u"The batch was not started, as the folder “%1” cannot be used: %2. Nothing was changed."_s.arg(
+                Paths::displayText(Paths::lastComponent(folder)), m_batchRefusal));
+    }
+    return lock;
 }
 
 void ToolModel::reset()

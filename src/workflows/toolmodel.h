@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/batchlock.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/resultstyle.h"
 #include "workflows/scantexts.h"
@@ -28,6 +29,7 @@ class ToolModel : public QObject {
     Q_PROPERTY(QStringList failures READ failures NOTIFY failuresChanged)
     Q_PROPERTY(bool canScan READ canScan NOTIFY canScanChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+    Q_PROPERTY(QString batchRefusal READ batchRefusal NOTIFY batchRefusalChanged)
 
 public:
     // The folder to work on, subfolders included.
@@ -72,6 +74,8 @@ public:
     QString lastBatch() const { return m_lastBatch; }
     // Takes back the last confirmed batch and sets the result banner and failures.
     Q_INVOKABLE void undoLast();
+    // Why the last confirmation did not start: another batch held its folder. Empty when it started.
+    QString batchRefusal() const { return m_batchRefusal; }
 
 signals:
     void folderChanged();
@@ -85,6 +89,7 @@ signals:
     void failuresChanged();
     void canScanChanged();
     void canUndoChanged();
+    void batchRefusalChanged();
 
 protected:
     explicit ToolModel(QObject* parent = nullptr);
@@ -92,6 +97,11 @@ protected:
     void setFailures(const QStringList& failures);
     // The journal id of the batch that undoLast takes back; empty for none.
     void setLastBatch(const QString& id);
+    // Takes the batch lock of the folder for a confirmation about to start, held until the lock
+    // goes out of scope. When another batch holds the folder past the wait, the lock is not held:
+    // batchRefusal and a warning banner say why, the preview stays, and the confirmation must
+    // change nothing.
+    FileServices::BatchLock lockBatch(const QString& folder);
 
     // What a scan shows as it goes.
     struct ScanWording {
@@ -152,6 +162,7 @@ private:
     ResultStyle m_resultStyle = ResultStyle::success;
     QStringList m_failures;
     QString m_lastBatch;
+    QString m_batchRefusal;
 };
 
 template <typename Result>

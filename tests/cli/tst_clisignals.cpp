@@ -23,6 +23,8 @@ private slots:
     void signalDuringApply();
     void signalAfterFirstMove_data();
     void signalAfterFirstMove();
+    void signalDuringTrash_data();
+    void signalDuringTrash();
 };
 
 namespace {
@@ -39,7 +41,8 @@ void checkJournal(const QString& id, int planned)
         const BatchJournal::Change& change = batch->changes.at(i);
         const bool done = batch->outcomes.at(i) && batch->outcomes.at(i)->done;
         QVERIFY2(!batch->outcomes.at(i) || done, qPrintable(change.from));
-        QCOMPARE(QFile::exists(change.to), done);
+        if (change.kind == BatchJournal::Change::Kind::move)
+            QCOMPARE(QFile::exists(change.to), done);
         QCOMPARE(QFile::exists(change.from), !done);
     }
 }
@@ -218,6 +221,87 @@ void TestCliSignals::signalAfterFirstMove()
     QCOMPARE(batch->doneCount(), 1);
 
     const CliRun::Result undone = CliRun::run({ u"undo"_s, result.value(u"batch"_s).toString() });
+    QCOMPARE(undone.status, 0);
+    QCOMPARE(CliRun::snapshot(root), before);
+}
+
+void TestCliSignals::signalDuringTrash_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+// A signal once the first copy is in the Trash stops duplicates --apply after the copy in hand:
+// status 130, the journal ended and true to the disk, every pair with a copy in place, each copy
+// reported as it is, and undo brings the trashed ones back.
+void TestCliSignals::signalDuringTrash()
+{
+    QFETCH(int, signalNumber);
+
+    // Inside the private home, so that the copies go to its Trash.
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    constexpr int pairs = 1500;
+    QFile fixture(TestTree::fixturePath(u"untagged.mp3"_s));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    for (int i = 0; i < pairs; ++i) {
+        const QByteArray own = bytes + QByteArray::number(i);
+        TestTree::write(root, u"Album/Song %1.mp3"_s.arg(i), own);
+        TestTree::write(root, u"Album/Copies/Song %1.mp3"_s.arg(i), own);
+    }
+    const auto before = CliRun::snapshot(root);
+    const qsizetype trashedBefore = CliRun::trashedNames().size();
+
+    QProcess process;
+    process.setProcessEnvironment(CliRun::environment());
+    process.start(CliRun::program(), { u"duplicates"_s, root, u"--apply"_s, u"--json"_s });
+    QVERIFY(process.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (CliRun::trashedNames().size() == trashedBefore) {
+        QVERIFY2(process.state() == QProcess::Running, "ended before it trashed anything");
+        QVERIFY2(waited.elapsed() < 30000, "nothing went to the Trash");
+        QTest::qSleep(2);
+    }
+    QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
+    QVERIFY(process.waitForFinished(30000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    QVERIFY(process.readAllStandardError().contains("interrupted; the rest was left as it was"));
+    const QJsonObject document = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QVERIFY(document.value(u"applied"_s).toBool());
+
+    // What the output says of each copy is what happened to it.
+    int done = 0;
+    for (const QJsonValue& group : document.value(u"groups"_s).toArray()) {
+        const QJsonObject object = group.toObject();
+        QVERIFY(QFileInfo::exists(root + u'/' + object.value(u"keeper"_s).toString()));
+        for (const QJsonValue& copy : object.value(u"copies"_s).toArray()) {
+            const QString path = root + u'/' + copy.toObject().value(u"from"_s).toString();
+            const QString status = copy.toObject().value(u"status"_s).toString();
+            QCOMPARE(QFileInfo::exists(path), status != u"done"_s);
+            QVERIFY2(status == u"done"_s || status == u"not done"_s, qPrintable(status));
+            done += status == u"done"_s ? 1 : 0;
+        }
+    }
+    QVERIFY2(done >= 1 && done < pairs, qPrintable(QString::number(done)));
+    for (int i = 0; i < pairs; ++i) {
+        QVERIFY(QFileInfo::exists(root + u"/Album/Song %1.mp3"_s.arg(i))
+            || QFileInfo::exists(root + u"/Album/Copies/Song %1.mp3"_s.arg(i)));
+    }
+
+    const QString id = document.value(u"result"_s).toObject().value(u"batch"_s).toString();
+    checkJournal(id, pairs);
+    const std::optional<BatchJournal::Batch> batch = BatchJournal::read(BatchJournal::pathOf(id));
+    QVERIFY(batch);
+    QCOMPARE(batch->doneCount(), done);
+    QCOMPARE(CliRun::trashedNames().size(), trashedBefore + done);
+
+    const CliRun::Result undone = CliRun::run({ u"undo"_s, id });
     QCOMPARE(undone.status, 0);
     QCOMPARE(CliRun::snapshot(root), before);
 }

@@ -87,7 +87,8 @@ void TestCliTools::preview_data()
     QTest::newRow("rename from a csv")
         << QStringList { u"rename"_s, u"ROOT"_s, u"--source"_s, u"csv"_s, u"--csv"_s, u"ROOT/playlist.csv"_s }
         << QStringList { u"Downloads/blue monday.mp3 → Downloads/Blue Monday - New Order.mp3"_s,
-               u"1 files can be renamed"_s, u"6 skipped (no usable metadata or already named correctly)"_s };
+               u"1 files can be renamed"_s,
+               u"6 skipped (no row of the playlist matched or already named correctly)"_s };
     QTest::newRow("restructure by year") << QStringList { u"restructure"_s, u"ROOT"_s, u"--by=year"_s }
                                          << QStringList { u"A/x.mp3 → 2004/x.mp3"_s, u"B/y.flac → 2004/y.flac"_s,
                                                 u"4 files will be moved"_s,
@@ -388,8 +389,10 @@ void TestCliTools::exitStatus_data()
     QTest::newRow("csv that does not load")
         << QStringList { u"rename"_s, u"ROOT"_s, u"--csv"_s, u"ROOT/notes.txt"_s } << 2
         << u"Couldn't read that CSV — is it an Exportify export with a “Track Name” column?"_s;
-    QTest::newRow("csv that is not there")
-        << QStringList { u"rename"_s, u"ROOT"_s, u"--csv"_s, u"ROOT/none.csv"_s } << 2 << u"Couldn't read that CSV"_s;
+    QTest::newRow("csv that is not there") << QStringList { u"rename"_s, u"ROOT"_s, u"--csv"_s, u"ROOT/none.csv"_s }
+                                           << 2 << u"Couldn't read that CSV — No such file or directory"_s;
+    QTest::newRow("csv path that is a folder") << QStringList { u"rename"_s, u"ROOT"_s, u"--csv"_s, u"ROOT/A"_s } << 2
+                                               << u"Couldn't read that CSV — Is a directory"_s;
     QTest::newRow("undo of a batch never recorded")
         << QStringList { u"undo"_s, u"no-such-batch"_s } << 2 << u"no-such-batch"_s;
     QTest::newRow("history with an argument")

@@ -1,8 +1,10 @@
 #include "csv/csvtokenizer.h"
 #include "csv/exportifycsv.h"
 
+#include "model/systemcalls.h"
 #include "support/testtree.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QObject>
@@ -10,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 
@@ -76,6 +79,10 @@ private slots:
     void exportsInEveryLanguage_data();
     void exportsInEveryLanguage();
     void loadMissingFile();
+    void loadReportsWhyAFileCannotBeRead_data();
+    void loadReportsWhyAFileCannotBeRead();
+    void linesDecodedEachOnItsOwn_data();
+    void linesDecodedEachOnItsOwn();
     void rejectsFilesThatAreNoText_data();
     void rejectsFilesThatAreNoText();
     void indexFindsTheRowsOfTheScan();
@@ -85,6 +92,8 @@ private slots:
     void tempoIgnoresTheUserLocale();
     void match_data();
     void match();
+    void wholeNameMatch_data();
+    void wholeNameMatch();
 
 private:
     QTemporaryDir m_dir;
@@ -225,6 +234,83 @@ void TestExportifyCSV::loadMissingFile()
     QVERIFY(!ExportifyCSV::load(m_dir.filePath(u"missing.csv"_s)));
     // A folder is not a readable file either.
     QVERIFY(!ExportifyCSV::load(m_dir.path()));
+}
+
+void TestExportifyCSV::loadReportsWhyAFileCannotBeRead_data()
+{
+    QTest::addColumn<QString>("place"); // what is at the chosen path
+    QTest::addColumn<QString>("readError");
+
+    QTest::newRow("nothing there") << u"nothing"_s << u"No such file or directory"_s;
+    QTest::newRow("file removed after it was chosen") << u"removed"_s << u"No such file or directory"_s;
+    QTest::newRow("folder in the file's place") << u"folder"_s << u"Is a directory"_s;
+    QTest::newRow("opening refused") << u"refused"_s << u"Permission denied"_s;
+    QTest::newRow("file that is no export was read") << u"no export"_s << QString();
+}
+
+void TestExportifyCSV::loadReportsWhyAFileCannotBeRead()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, readError);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"list.csv"_s);
+    const QByteArray playlist = "Track Name\nSong\n"_ba;
+    if (place == u"removed"_s || place == u"refused"_s)
+        TestTree::write(dir.path(), u"list.csv"_s, playlist);
+    if (place == u"removed"_s)
+        QVERIFY(QFile::remove(path));
+    if (place == u"folder"_s)
+        QVERIFY(QDir(dir.path()).mkdir(u"list.csv"_s));
+    if (place == u"no export"_s)
+        TestTree::write(dir.path(), u"list.csv"_s, "Artist\nBand\n"_ba);
+
+    FileServices::SystemCalls calls = FileServices::systemCalls();
+    const FileServices::SystemCalls native = calls;
+    calls.open = [&native, path](const char* name, int flags, mode_t mode) {
+        if (QFile::decodeName(name) == path) {
+            errno = EACCES;
+            return -1;
+        }
+        return native.open(name, flags, mode);
+    };
+    std::optional<FileServices::SystemCallsOverride> refusing;
+    if (place == u"refused"_s)
+        refusing.emplace(calls);
+
+    const ExportifyCSV::LoadResult result = ExportifyCSV::loadReporting(path);
+    QVERIFY(!result.csv);
+    QCOMPARE(result.readError, readError);
+}
+
+void TestExportifyCSV::linesDecodedEachOnItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("tracks");
+
+    const QByteArray header = "Track Name,Artist Name(s)\n"_ba;
+    QTest::newRow("one Windows-1252 line after UTF-8 lines")
+        << header + "Halo,Beyonc\xC3\xA9\nCaf\xE9,Bj\xF6rk\n"_ba
+        << QStringList { u"Halo|Beyonc\u00E9|-|-|-"_s, u"Caf\u00E9|Bj\u00F6rk|-|-|-"_s };
+    QTest::newRow("UTF-8 line after a Windows-1252 line")
+        << header + "Caf\xE9 \x80,Band\nHalo,Beyonc\xC3\xA9\n"_ba
+        << QStringList { u"Caf\u00E9 \u20AC|Band|-|-|-"_s, u"Halo|Beyonc\u00E9|-|-|-"_s };
+    QTest::newRow("byte-order mark before a file with a Windows-1252 line")
+        << "\xEF\xBB\xBF"_ba + header + "Halo,Beyonc\xC3\xA9\r\nCaf\xE9,X\r\n"_ba
+        << QStringList { u"Halo|Beyonc\u00E9|-|-|-"_s, u"Caf\u00E9|X|-|-|-"_s };
+    QTest::newRow("UTF-8 sequence cut by a line end is no UTF-8")
+        << header + "A\xC3\nB,\xA9\n"_ba << QStringList { u"A\u00C3|-|-|-|-"_s, u"B|\u00A9|-|-|-"_s };
+    QTest::newRow("line ends of CR only") << header + "Halo,Beyonc\xC3\xA9\rCaf\xE9,X\r"_ba
+                                          << QStringList { u"Halo|Beyonc\u00E9|-|-|-"_s, u"Caf\u00E9|X|-|-|-"_s };
+}
+
+void TestExportifyCSV::linesDecodedEachOnItsOwn()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, tracks);
+
+    QCOMPARE(described(ExportifyCSV::fromBytes(bytes)), tracks);
 }
 
 void TestExportifyCSV::rejectsFilesThatAreNoText_data()
@@ -370,8 +456,9 @@ void TestExportifyCSV::match_data()
         << u"Track Name\nYesterday Once More\n"_s << u"Yesterday Once More (Live)"_s
         << u"Yesterday Once More|-|-|-|-"_s;
     QTest::newRow("title of exactly 8 characters matches inside")
-        << u"Track Name\nAbcdefgh\n"_s << u"01 abcdefgh x"_s << u"Abcdefgh|-|-|-|-"_s;
-    QTest::newRow("title of 7 characters does not") << u"Track Name\nAbcdefg\n"_s << u"01 abcdefg x"_s << u"<none>"_s;
+        << u"Track Name\nAbcdefgh\n"_s << u"01 abcdefgh (Live)"_s << u"Abcdefgh|-|-|-|-"_s;
+    QTest::newRow("title of 7 characters does not")
+        << u"Track Name\nAbcdefg\n"_s << u"01 abcdefg (Live)"_s << u"<none>"_s;
     QTest::newRow("case, accents and punctuation are ignored")
         << u"Track Name,Artist\nCaf\u00E9 del Mar,DJ\n"_s << u"dj_-_CAFE DEL MAR!"_s << u"Caf\u00E9 del Mar|DJ|-|-|-"_s;
     QTest::newRow("artist match needs the first artist only")
@@ -400,8 +487,7 @@ void TestExportifyCSV::match_data()
     QTest::newRow("artist inside a word of the name")
         << u"Track Name,Artist\nIntro,Band\n"_s << u"Bandits - Intro"_s << u"<none>"_s;
     QTest::newRow("whole words found after a partial occurrence")
-        << u"Track Name,Artist\nAngel,Massive Attack\n"_s << u"Massive Attack - Angelina Angel"_s
-        << u"Angel|Massive Attack|-|-|-"_s;
+        << u"Track Name,Artist\nAngel,Angelina\n"_s << u"Angelina - Angel"_s << u"Angel|Angelina|-|-|-"_s;
     QTest::newRow("title at the end of the name") << u"Track Name,Artist\nAngel,Massive Attack\n"_s
                                                   << u"Massive Attack - Angel"_s << u"Angel|Massive Attack|-|-|-"_s;
 
@@ -450,6 +536,99 @@ void TestExportifyCSV::match_data()
         << u"Hello Goodbye|Adele|-|-|-"_s;
     QTest::newRow("the full title still matches with its notes")
         << versioned(u"Intro - Live"_s, u"Band"_s) << u"Band - Intro (Live)"_s << u"Intro - Live|Band|-|-|-"_s;
+}
+
+void TestExportifyCSV::wholeNameMatch_data()
+{
+    QTest::addColumn<QString>("csvText");
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<QString>("track");
+
+    // Songs that share a word or two with a row but are other songs, and the row's own files
+    // named in the ways downloads name them.
+    const QString playlist
+        = u"Track Name,Artist Name(s),Album Name\n"
+          "Summertime,DJ Jazzy Jeff & The Fresh Prince,Homebase\n"
+          "Paradise,Coldplay,Mylo Xyloto\n"
+          "Yesterday - Remastered 2009,The Beatles,Help!\n"
+          "Something - Remastered 2009,The Beatles,Abbey Road\n"
+          "One,U2,Achtung Baby\n"
+          "Interlude,Jhen\u00E9 Aiko,Sailing Soul(s)\n"
+          "Untitled,Interpol,Turn on the Bright Lights\n"
+          "Introduction,Kygo,Cloud Nine\n"
+          "Hallelujah,Jeff Buckley,Grace\n"
+          "Bohemian Rhapsody - Remastered 2011,Queen,A Night at the Opera\n"
+          "Get Lucky (feat. Pharrell Williams),\"Daft Punk, Pharrell Williams\",Random Access Memories\n"
+          "Hello,Adele,25\n"
+          "Angel,Massive Attack,Mezzanine\n"
+          "Lemon,\u7C73\u6D25\u7384\u5E2B,Lemon\n"_s;
+    const auto other = [&](const char* name, const QString& baseName) {
+        QTest::newRow(name) << playlist << baseName << u"<none>"_s;
+    };
+    other("longer title of another artist", u"Lana Del Rey - Summertime Sadness"_s);
+    other("title inside another title", u"Guns N' Roses - Paradise City"_s);
+    other("title that another one begins with", u"Carpenters - Yesterday Once More"_s);
+    other(
+        "title that another one begins with, two artists", u"The Chainsmokers & Coldplay - Something Just Like This"_s);
+    other("title and artist of the row inside a longer title", u"U2 - One Tree Hill"_s);
+    other("same title, other artist", u"J. Cole - Interlude"_s);
+    other("same title, other artist, first word", u"Untitled - Kendrick Lamar"_s);
+    other("same title with a note, other artist", u"Introduction (Live) - The xx"_s);
+    other("cover of the row's song", u"Leonard Cohen - Hallelujah"_s);
+    other("other version", u"Coldplay - Paradise (Acoustic)"_s);
+    other("another word beside noise", u"Coldplay - Paradise (Official Video) Tribute"_s);
+    other("CJK title run into its artist", u"Lemon\u7C73\u6D25\u7384\u5E2B"_s);
+
+    const auto same = [&](const char* name, const QString& baseName, const QString& track) {
+        QTest::newRow(name) << playlist << baseName << track;
+    };
+    const QString rhapsody = u"Bohemian Rhapsody - Remastered 2011|Queen|A Night at the Opera|-|-"_s;
+    same("album, track number and noise", u"Queen - A Night at the Opera - 11 - Bohemian Rhapsody (Official Video)"_s,
+        rhapsody);
+    same("noise words without brackets", u"queen_bohemian_rhapsody_official_music_video_HD_1080p"_s, rhapsody);
+    same("remaster note in brackets", u"The Beatles - Something (Remastered 2009)"_s,
+        u"Something - Remastered 2009|The Beatles|Abbey Road|-|-"_s);
+    same("remaster and stereo notes", u"The Beatles - Yesterday [2009 Remaster] (Stereo)"_s,
+        u"Yesterday - Remastered 2009|The Beatles|Help!|-|-"_s);
+    same("mono after a dash", u"Jeff Buckley - Hallelujah - Mono"_s, u"Hallelujah|Jeff Buckley|Grace|-|-"_s);
+    same(
+        "live at a place", u"Coldplay - Paradise (Live at Glastonbury 2011)"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    same("leading track number", u"05. Coldplay - Paradise"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    same("track number with its word", u"Track 05 - Coldplay - Paradise"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    QTest::newRow("album without its remaster note")
+        << u"Track Name,Artist Name(s),Album Name\nBohemian Rhapsody,Queen,A Night at the Opera (2011 Remaster)\n"_s
+        << u"Queen - A Night at the Opera - 11 - Bohemian Rhapsody"_s
+        << u"Bohemian Rhapsody|Queen|A Night at the Opera (2011 Remaster)|-|-"_s;
+    same("artist without its leading The", u"Beatles - Yesterday (Remastered 2009)"_s,
+        u"Yesterday - Remastered 2009|The Beatles|Help!|-|-"_s);
+    same("group holding a noise word", u"Coldplay - Paradise (Official HD Remastered Video)"_s,
+        u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    same("live with a year", u"Coldplay - Paradise (Live 2012) [4K UPGRADE]"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    same("track number with its word before a short title", u"Track 05 - Angel"_s,
+        u"Angel|Massive Attack|Mezzanine|-|-"_s);
+    same("copy number", u"Coldplay - Paradise (2)"_s, u"Paradise|Coldplay|Mylo Xyloto|-|-"_s);
+    same("guest credited after ft.", u"Daft Punk ft. Pharrell - Get Lucky"_s,
+        u"Get Lucky (feat. Pharrell Williams)|Daft Punk|Random Access Memories|-|-"_s);
+    same("second artist of the row", u"Pharrell Williams - Get Lucky"_s,
+        u"Get Lucky (feat. Pharrell Williams)|Daft Punk|Random Access Memories|-|-"_s);
+    same("every artist of the row", u"Daft Punk & Pharrell Williams - Get Lucky (Radio Edit)"_s,
+        u"Get Lucky (feat. Pharrell Williams)|Daft Punk|Random Access Memories|-|-"_s);
+    same("hyphen between capitals", u"DAFT PUNK-GET LUCKY"_s,
+        u"Get Lucky (feat. Pharrell Williams)|Daft Punk|Random Access Memories|-|-"_s);
+    same("hyphen between title-case words", u"Adele-Hello"_s, u"Hello|Adele|25|-|-"_s);
+    same("corner brackets", u"\u300CLemon\u300D\u7C73\u6D25\u7384\u5E2B"_s,
+        u"Lemon|\u7C73\u6D25\u7384\u5E2B|Lemon|-|-"_s);
+    same("lenticular brackets around noise", u"\u7C73\u6D25\u7384\u5E2B - Lemon\u3010Official Video\u3011"_s,
+        u"Lemon|\u7C73\u6D25\u7384\u5E2B|Lemon|-|-"_s);
+    same("track number and space before a short title", u"02 angel"_s, u"Angel|Massive Attack|Mezzanine|-|-"_s);
+    same("track number and underscore before a short title", u"02_angel"_s, u"Angel|Massive Attack|Mezzanine|-|-"_s);
+    same("track number and hyphen before a short title", u"02-angel"_s, u"Angel|Massive Attack|Mezzanine|-|-"_s);
+    QTest::newRow("four digits are no track number") << playlist << u"2002-angel"_s << u"<none>"_s;
+}
+
+void TestExportifyCSV::wholeNameMatch()
+{
+    match();
 }
 
 void TestExportifyCSV::match()

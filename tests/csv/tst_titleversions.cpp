@@ -35,6 +35,10 @@ void TestTitleVersions::withoutVersion_data()
     QTest::newRow("notes one after another") << u"Song (feat. Guest) - Radio Edit"_s << u"Song"_s;
     QTest::newRow("no note") << u"Song"_s << u"Song"_s;
     QTest::newRow("other parentheses stay") << u"Song (Acoustic)"_s << u"Song (Acoustic)"_s;
+    QTest::newRow("remaster note in parentheses") << u"Song (2011 Remaster)"_s << u"Song"_s;
+    QTest::newRow("live note in brackets, then a guest") << u"Song [Live 1977] (feat. Guest)"_s << u"Song"_s;
+    QTest::newRow("mono") << u"Song - Mono"_s << u"Song"_s;
+    QTest::newRow("stereo version in parentheses") << u"Song (Stereo Version)"_s << u"Song"_s;
     QTest::newRow("other dash notes stay") << u"Song - Acoustic"_s << u"Song - Acoustic"_s;
     QTest::newRow("a year alone stays") << u"Summer - 2011"_s << u"Summer - 2011"_s;
     QTest::newRow("remaster with two years stays") << u"Song - 2011 Remaster 2012"_s << u"Song - 2011 Remaster 2012"_s;

@@ -275,6 +275,8 @@ void TestRenameEngine::sources_data()
     QTest::newRow("tags title without artist")
         << tags << sa << u"bpm_decimal.mp3"_s << u"a.mp3"_s << QString() << QString();
     QTest::newRow("tags none") << tags << sa << untagged << u"a.mp3"_s << QString() << QString();
+    QTest::newRow("tags title and artist of spaces")
+        << tags << sa << u"blank_title.mp3"_s << u"a.mp3"_s << QString() << QString();
     QTest::newRow("tags already named") << tags << sa << u"tagged.mp3"_s << u"Tagged Title - Tagged Artist.mp3"_s
                                         << QString() << QString();
 
@@ -283,6 +285,9 @@ void TestRenameEngine::sources_data()
     QTest::newRow("csv first artist, slash made safe")
         << csv << as << untagged << u"acdc song.mp3"_s << playlist << u"AC-DC - AC-DC Song.mp3"_s;
     QTest::newRow("csv no match") << csv << sa << untagged << u"Nothing Like It.mp3"_s << playlist << QString();
+    QTest::newRow("csv artist ending in a dot")
+        << csv << sa << untagged << u"Ms. - Lonely Song.mp3"_s << u"Track Name,Artist Name(s)\nLonely Song,Ms.\n"_s
+        << u"Lonely Song - Ms.mp3"_s;
     QTest::newRow("csv without a csv") << csv << sa << untagged << u"Band Y - Intro.mp3"_s << QString() << QString();
 
     QTest::newRow("song-artist split") << songArtist << as << untagged << u"Song - Band.mp3"_s << QString()
@@ -479,8 +484,8 @@ void TestRenameEngine::unsafeTextGivesExactNames_data()
         << header + u"\"A\u0001B\u007FC\u0085D\u0080E\",\"Tab\tBand\"\n"_s << u"A-B-C-D-E - Tab-Band.mp3"_s;
     QTest::newRow("tags NUL and control characters")
         << u"control_chars.flac"_s << u"a.flac"_s << QString() << u"Song-Hidden-- - Band---X.flac"_s;
-    QTest::newRow("tags 90 CJK characters")
-        << u"cjk_title.flac"_s << u"a.flac"_s << QString() << QString(83, QChar(0x97F3)) + u".flac"_s;
+    QTest::newRow("tags 90 CJK characters keep the artist")
+        << u"cjk_title.flac"_s << u"a.flac"_s << QString() << QString(79, QChar(0x97F3)) + u" - Band.flac"_s;
     QTest::newRow("tags 180 two-byte characters")
         << u"long_artist.flac"_s << u"a.flac"_s << QString() << u"Song - "_s + QString(121, QChar(0xE9)) + u".flac"_s;
 }

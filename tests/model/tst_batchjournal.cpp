@@ -27,9 +27,9 @@ void TestBatchJournal::everyRecordReadsBack()
     const QString odd = FileServices::Posix::decoded(oddBytes);
     const QList<BatchJournal::Change> changes {
         { BatchJournal::Change::Kind::move, u"/music/a.mp3"_s, u"/music/Band/a.mp3"_s,
-            { 2049, 1234567, 4096, 1765000000123456789 } },
+            { 2049, 1234567, 4096, 1765000000123456789, 1765000000987654321 } },
         { BatchJournal::Change::Kind::move, odd, u"/music/~tilde/b.mp3"_s, { 1, 2, 3, 4 } },
-        { BatchJournal::Change::Kind::trash, u"/music/c “quoted”.mp3"_s, {}, { 5, 6, 7, 8 } },
+        { BatchJournal::Change::Kind::trash, u"/music/c “quoted”.mp3"_s, {}, { 5, 6, 7, 8, 13 } },
         // ASCII that JSON escapes: quotes, a backslash and a control character.
         { BatchJournal::Change::Kind::move, u"/music/say \"hi\" back\\slash\ttab.mp3"_s, u"/music/\"d\".mp3"_s,
             { 9, 10, 11, 12 } },

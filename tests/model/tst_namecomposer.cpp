@@ -49,7 +49,16 @@ void TestNameComposer::sanitizedComponent_data()
     QTest::newRow("dots only") << u"..."_s << u"Untitled"_s;
     QTest::newRow("leading dot") << u".hidden"_s << u"hidden"_s;
     QTest::newRow("trim comes before the dots go") << u" . x"_s << u" x"_s;
-    QTest::newRow("inner dots and spaces stay") << u"a .  b."_s << u"a .  b."_s;
+    QTest::newRow("inner dots stay, runs of spaces collapse") << u"a .  b."_s << u"a . b."_s;
+    QTest::newRow("run of other space separators") << u"a\u00A0\u3000 b\u00A0c"_s << u"a b\u00A0c"_s;
+    QTest::newRow("zero-width characters removed") << u"\u200BSo\u200Cn\u200Dg\u2060\uFEFF"_s << u"Song"_s;
+    QTest::newRow("non-joiner inside a Persian word kept")
+        << u"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645\u200C"_s
+        << u"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"_s;
+    QTest::newRow("joiner before a space removed") << u"\u00E9\u200D \u00E9"_s << u"\u00E9 \u00E9"_s;
+    QTest::newRow("bidirectional controls removed")
+        << u"\u202ASo\u202Bn\u202Cg\u202D \u202E\u2066B\u2067a\u2068nd\u2069"_s << u"Song Band"_s;
+    QTest::newRow("spaces brought together by removed characters") << u"a \u200B b"_s << u"a b"_s;
     QTest::newRow("newlines and separators trimmed") << u"\n\tSong\u2028\r\u0085"_s << u"Song"_s;
     QTest::newRow("no-break and ideographic spaces trimmed") << u"\u00A0Song\u3000"_s << u"Song"_s;
     QTest::newRow("181 characters cut to 180") << QString(181, u'a') << QString(180, u'a');
@@ -132,9 +141,33 @@ void TestNameComposer::composeFileName_data()
     QTest::newRow("control characters in both parts") << u"Song\0Hidden"_s << u"Ba\tnd\u007F"_s << u"flac"_s
                                                       << NameFormat::songArtist << u"Song-Hidden - Ba-nd-.flac"_s;
     // The whole name, extension included, fits in 255 bytes; the extension is never cut.
-    QTest::newRow("90 CJK characters and an extension")
+    QTest::newRow("90 CJK characters keep the artist")
         << QString(90, QChar(0x97F3)) << u"Band"_s << u"flac"_s << NameFormat::songArtist
-        << QString(83, QChar(0x97F3)) + u".flac"_s;
+        << QString(79, QChar(0x97F3)) + u" - Band.flac"_s;
+    QTest::newRow("84 CJK characters keep a CJK artist")
+        << QString(84, QChar(0x591C)) << u"\u6771\u4EAC"_s << u"mp3"_s << NameFormat::songArtist
+        << QString(78, QChar(0x591C)) + u" - \u6771\u4EAC.mp3"_s;
+    QTest::newRow("long title cut after the artist")
+        << QString(157, QChar(0x0416)) << u"\u041A\u0438\u043D\u043E"_s << u"mp3"_s << NameFormat::artistSong
+        << u"\u041A\u0438\u043D\u043E - "_s + QString(117, QChar(0x0416)) + u".mp3"_s;
+    QTest::newRow("long title cut between graphemes")
+        << u"e\u0301"_s.repeated(100) << u"Band"_s << u"mp3"_s << NameFormat::songArtist
+        << u"e\u0301"_s.repeated(79) + u" - Band.mp3"_s;
+    QTest::newRow("long title cut before a space loses the space")
+        << QString(171, u'a') + u" "_s + QString(8, u'b') << QString(70, u'c') << u"mp3"_s << NameFormat::songArtist
+        << QString(171, u'a') + u" - "_s + QString(70, u'c') + u".mp3"_s;
+    QTest::newRow("name of 255 bytes is not cut")
+        << QString(122, QChar(0xE9)) << u"Band"_s << u"mp3"_s << NameFormat::songArtist
+        << QString(122, QChar(0xE9)) + u" - Band.mp3"_s;
+    QTest::newRow("name of 257 bytes leaves room for a number")
+        << QString(123, QChar(0xE9)) << u"Band"_s << u"mp3"_s << NameFormat::songArtist
+        << QString(119, QChar(0xE9)) + u" - Band.mp3"_s;
+    QTest::newRow("artist ending in a dot")
+        << u"Song"_s << u"Ms."_s << u"mp3"_s << NameFormat::songArtist << u"Song - Ms.mp3"_s;
+    QTest::newRow("title ending in dots, artist first")
+        << u"Vol. 2..."_s << u"Band"_s << u"mp3"_s << NameFormat::artistSong << u"Band - Vol. 2.mp3"_s;
+    QTest::newRow("dot kept without an extension")
+        << u"Song"_s << u"Ms."_s << QString() << NameFormat::songArtist << u"Song - Ms."_s;
     QTest::newRow("long artist cut after the title")
         << u"Song"_s << QString(180, QChar(0xE9)) << u"mp3"_s << NameFormat::songArtist
         << u"Song - "_s + QString(122, QChar(0xE9)) + u".mp3"_s;
@@ -236,7 +269,13 @@ void TestNameComposer::normalizedForMatching_data()
     QTest::newRow("underscores separate words") << u"ABBA_-_Dancing_Queen"_s << u"abba dancing queen"_s;
     QTest::newRow("dots separate words") << u"abba.dancing.queen"_s << u"abba dancing queen"_s;
     QTest::newRow("dots and spaces make one gap") << u"Mr. Brightside ..."_s << u"mr brightside"_s;
-    QTest::newRow("hyphen still dropped without a gap") << u"Jay-Z"_s << u"jayz"_s;
+    QTest::newRow("hyphen between letters separates") << u"Jay-Z"_s << u"jay z"_s;
+    QTest::newRow("hyphen between capitals") << u"DAFT PUNK-GET LUCKY"_s << u"daft punk get lucky"_s;
+    QTest::newRow("hyphen between lower-case letters") << u"wu-tang clan"_s << u"wu tang clan"_s;
+    QTest::newRow("hyphen beside a digit dropped without a gap") << u"Blink-182 - 02-angel"_s << u"blink182 02angel"_s;
+    QTest::newRow("hyphen at the ends dropped") << u"-Song-"_s << u"song"_s;
+    QTest::newRow("CJK brackets separate words")
+        << u"\u300CLemon\u300D\u7C73\u6D25\u300E\u591C\u300F\u3010MV\u3011x"_s << u"lemon \u7C73\u6D25 \u591C mv x"_s;
 }
 
 void TestNameComposer::normalizedForMatching()

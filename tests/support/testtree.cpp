@@ -147,6 +147,23 @@ void change(const QString& path, Change how)
             qFatal("cannot set the time of %s", qPrintable(path));
         return;
     }
+    case Change::rewrittenKeepingTime: {
+        // As a tag editor with "keep time stamps" does, to the nanosecond. The system stamps the
+        // change time from a clock that moves in ticks of a few milliseconds; a tick passes first.
+        QTest::qSleep(20);
+        const QByteArray name = QFile::encodeName(path);
+        struct stat before;
+        if (::stat(name.constData(), &before) != 0)
+            qFatal("cannot read the times of %s", qPrintable(path));
+        bytes.fill('k');
+        const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        const struct timespec times[2] = { before.st_atim, before.st_mtim };
+        if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != ssize_t(bytes.size())
+            || ::futimens(fd, times) != 0)
+            qFatal("cannot rewrite %s", qPrintable(path));
+        ::close(fd);
+        return;
+    }
     case Change::grown:
         if (!file.open(QIODevice::Append) || file.write("more") != 4)
             qFatal("cannot append to %s", qPrintable(path));
@@ -159,6 +176,7 @@ void addChangeRows()
     QTest::addColumn<int>("how");
     QTest::newRow("replaced by another file of the same size") << int(Change::replaced);
     QTest::newRow("rewritten at the same size") << int(Change::rewritten);
+    QTest::newRow("rewritten, size and modification time kept") << int(Change::rewrittenKeepingTime);
     QTest::newRow("grown") << int(Change::grown);
 }
 

@@ -32,6 +32,7 @@ bool nameOnDisk(const QString& path);
 enum class Change {
     replaced, // another file of the same size takes its path
     rewritten, // same file, same size, other bytes, a later modification time
+    rewrittenKeepingTime, // same file, same size, other bytes, the modification time put back
     grown, // same file, bytes appended
 };
 

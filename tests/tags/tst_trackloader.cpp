@@ -85,6 +85,10 @@ void TestTrackLoader::fixtures_data()
     QTest::newRow("ID3v1 has no tempo") << u"tagged_id3v1.mp3"_s << noTempo;
     QTest::newRow("RIFF INFO has no tempo") << u"tagged_info.wav"_s << noTempo;
     QTest::newRow("Latin-1 frames") << u"tagged_latin1.mp3"_s << Track { standardTags }.artist(u"B\u00E4nd"_s);
+    QTest::newRow("UTF-8 bytes in frames marked Latin-1")
+        << u"utf8_in_latin1.mp3"_s << Track().title(u"J\u00F3ga"_s).artist(u"Bj\u00F6rk"_s).album(u"D\u00E9but"_s);
+    QTest::newRow("title and artist of whitespace only read as empty")
+        << u"blank_title.mp3"_s << Track().title(QString()).artist(QString());
     QTest::newRow("two title values in one frame, the first wins")
         << u"two_titles.mp3"_s << Track().title(u"First Title"_s).artist(u"Tagged Artist"_s);
     const TrackInfo mainArtist = Track().title(u"Song"_s).artist(u"Main Artist"_s);

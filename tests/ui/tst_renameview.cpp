@@ -41,6 +41,7 @@ private slots:
     void changesClearThePreview();
     void sameSourceAgainKeepsThePreview();
     void csvSourceNeedsALoadedCsv();
+    void csvSkipReasonSaysNoRowMatched();
     void smartExplanationFollowsTheSource();
 
 private:
@@ -350,6 +351,29 @@ void TestRenameView::csvSourceNeedsALoadedCsv()
     QVERIFY(m_page->model()->csvError().isEmpty());
     QVERIFY(scan->isEnabled());
     QCOMPARE(scan->opacity(), 1.0);
+}
+
+void TestRenameView::csvSkipReasonSaysNoRowMatched()
+{
+    const QString list = TestTree::write(
+        m_root, QStringLiteral("list.csv"), QByteArrayLiteral("Track Name,Artist Name(s)\nNo Such Song,Band\n"));
+    m_page->setCSVChooser([list](QWidget*) { return std::optional<QString>(list); });
+    click(m_page->folderRow()->button());
+    m_page->model()->setSource(MetadataSource::exportifyCSV);
+    m_page->sourcePicker()->upload();
+    QTRY_VERIFY(!m_page->model()->csvLoading());
+    click(m_page->review()->scanButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_page->model()->scanned(), 20000);
+
+    const int skipped = m_page->model()->skipped();
+    QVERIFY(skipped >= 1);
+    QCOMPARE(m_page->review()->skippedLabel()->text(),
+        QString::number(skipped)
+            + QStringLiteral(" skipped (no row of the playlist matched or already named correctly)"));
+    // Back to tags, the reason is the usual one again.
+    m_page->model()->setSource(MetadataSource::fileMetadata);
+    QVERIFY(m_page->review()->skippedLabel()->text().endsWith(
+        QStringLiteral("(no usable metadata or already named correctly)")));
 }
 
 void TestRenameView::smartExplanationFollowsTheSource()

@@ -3,6 +3,7 @@
 #include "support/testtree.h"
 #include "workflows/renameviewmodel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
@@ -66,6 +67,8 @@ private slots:
     void stopAtEachStage();
     void loadCsv_data();
     void loadCsv();
+    void loadCsvThatCannotBeRead_data();
+    void loadCsvThatCannotBeRead();
     void laterCsvLoadWins();
 };
 
@@ -523,6 +526,38 @@ void TestRenameViewModel::loadCsv()
     QCOMPARE(model.csv() ? int(model.csv()->size()) : -1, tracks);
     QCOMPARE(model.csvError(), tracks < 0 ? RenameViewModel::csvLoadErrorText() : QString());
     QCOMPARE(model.canScan(), tracks >= 0);
+}
+
+void TestRenameViewModel::loadCsvThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("place"); // what is at the chosen path
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("nothing there") << u"nothing"_s << u"Couldn't read that CSV — No such file or directory"_s;
+    QTest::newRow("file removed after it was chosen")
+        << u"removed"_s << u"Couldn't read that CSV — No such file or directory"_s;
+    QTest::newRow("folder") << u"folder"_s << u"Couldn't read that CSV — Is a directory"_s;
+}
+
+void TestRenameViewModel::loadCsvThatCannotBeRead()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"list.csv"_s);
+    if (place == u"removed"_s)
+        QVERIFY(QFile::remove(TestTree::write(dir.path(), u"list.csv"_s, "Track Name\nSong\n"_ba)));
+    if (place == u"folder"_s)
+        QVERIFY(QDir(dir.path()).mkdir(u"list.csv"_s));
+
+    RenameViewModel model;
+    model.setSource(MetadataSource::exportifyCSV);
+    model.loadCsv(path);
+    QTRY_VERIFY(!model.csvLoading());
+    QVERIFY(!model.csv());
+    QCOMPARE(model.csvError(), error);
 }
 
 void TestRenameViewModel::laterCsvLoadWins()

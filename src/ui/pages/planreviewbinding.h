@@ -26,6 +26,8 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         state.planCount = model->plans().size();
         state.selectedCount = model->selectedIDs().size();
         state.skipped = model->skipped();
+        if constexpr (requires { model->skippedReason(); })
+            state.skippedReason = model->skippedReason();
         state.resultMessage = model->resultMessage();
         state.resultStyle = model->resultStyle();
         state.canUndo = model->canUndo();
@@ -62,7 +64,7 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
     });
     for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
              &Model::progressValueChanged, &Model::progressTotalChanged, &Model::resultMessageChanged,
-             &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged })
+             &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged, &Model::sourceChanged })
         QObject::connect(model, signal, panel, redraw);
     for (const auto signal : { &Model::selectedIDsChanged, &Model::skippedChanged })
         QObject::connect(model, signal, panel, redraw);

@@ -118,7 +118,8 @@ void PlanReviewPanel::showState(const State& state)
 
     m_countPill->setCount(state.planCount);
     m_skipped->setVisible(state.skipped >= 1);
-    m_skipped->setText(QString::number(state.skipped) + QStringLiteral(" skipped ") + m_wording.skippedReason);
+    const QString reason = state.skippedReason.isEmpty() ? m_wording.skippedReason : u'(' + state.skippedReason + u')';
+    m_skipped->setText(QString::number(state.skipped) + QStringLiteral(" skipped ") + reason);
     m_listPart->setVisible(state.planCount > 0);
     m_selectAll->setCounts(state.selectedCount, state.planCount);
     m_confirm->setText(confirmLabel(m_wording.confirmVerb, state.selectedCount));

@@ -43,6 +43,7 @@ public:
         qsizetype planCount = 0;
         qsizetype selectedCount = 0;
         int skipped = 0;
+        QString skippedReason; // instead of the wording's, in parentheses, when not empty
         QString resultMessage; // empty: no banner
         ResultStyle resultStyle = ResultStyle::success;
         bool canUndo = false; // the banner offers Undo
