@@ -1,10 +1,14 @@
-// Times the search for identical files over a generated library: audioFiles followed by
-// DuplicateFinder::findDuplicates, against jdupes, fdupes and rmlint on the same tree, taking
-// turns with a warm page cache, and checks that all four find the same groups. Run as root where
-// /proc/sys/vm/drop_caches is writable, it also times cold rounds: before each program's turn it
-// syncs and drops the page cache, so that every program reads the library from the disk.
+// Times the search for identical files: audioFiles followed by DuplicateFinder::findDuplicates,
+// against jdupes, fdupes and rmlint on the same tree, taking turns, and checks that all four find
+// the same groups. Two trees: a generated library, mostly pairs among files of other sizes, and
+// a few large identical files of one size, the case where a group of three or more is read. The
+// library is timed with a warm page cache, then with every program pinned to one core (taskset
+// -c 0), as when other work takes the second core. Run as root where /proc/sys/vm/drop_caches is
+// writable, it also times cold rounds: before each program's turn it syncs and drops the page
+// cache, so that every program reads the library from the disk.
 //
 // Usage: bench_duplicates [files (600)] [rounds (5)] [parent folder (the temporary folder)]
+//                         [files of one size (9)] [their size in MB (256)]
 
 #include "engines/duplicatefinder.h"
 #include "model/audioscan.h"
@@ -22,6 +26,7 @@
 #include <fcntl.h>
 #include <map>
 #include <random>
+#include <sched.h>
 #include <unistd.h>
 #include <vector>
 
@@ -116,6 +121,20 @@ GroupSet generate(const QString& root, int fileCount)
     return expected;
 }
 
+// Writes count identical files of one size and returns their group.
+GroupSet generateOneSize(const QString& root, int count, qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    fill(bytes, 20261217);
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        paths << root + u"/One Size/Copy %1.mp3"_s.arg(i + 1);
+        writeFile(paths.last(), bytes);
+    }
+    paths.sort();
+    return { paths };
+}
+
 // Groups printed one path per line with a blank line between groups (jdupes, fdupes, rmlint -o fdupes).
 GroupSet parseBlocks(const QByteArray& output)
 {
@@ -196,16 +215,32 @@ void dropCaches()
     ::close(fd);
 }
 
-// Prints the medians of one cache state and each peer's ratio to ours.
+// Runs the calling thread, and the threads and processes it starts, on the first core only, or
+// on all cores again.
+void pinToOneCore(bool pinned)
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (pinned) {
+        CPU_SET(0, &cores);
+    } else {
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            CPU_SET(core, &cores);
+    }
+    if (::sched_setaffinity(0, sizeof cores, &cores) != 0)
+        qFatal("cannot set the cores to run on");
+}
+
+// Prints the medians of one kind of round and each peer's ratio to ours.
 void report(const char* state, int rounds, const std::vector<Tool>& tools, const std::vector<double>& oursTimes,
     const std::vector<std::vector<double>>& toolTimes)
 {
     const double oursMedian = median(oursTimes);
-    std::printf("median of %d rounds, %s cache:\n", rounds, state);
+    std::printf("median of %d rounds, %s:\n", rounds, state);
     std::printf("  tessarin (audioFiles + findDuplicates):     %.3f s\n", oursMedian);
     for (size_t t = 0; t < tools.size(); ++t)
         std::printf("  %-42s %.3f s\n", qPrintable(tools[t].name + u":"_s), median(toolTimes[t]));
-    std::printf("ratios, %s cache:\n", state);
+    std::printf("ratios, %s:\n", state);
     for (size_t t = 0; t < tools.size(); ++t) {
         const double theirs = median(toolTimes[t]);
         if (theirs <= oursMedian)
@@ -217,6 +252,85 @@ void report(const char* state, int rounds, const std::vector<Tool>& tools, const
     }
 }
 
+// The peers that are installed, each with its arguments for the tree at root; fdupes only where
+// slow is set, since it takes minutes over large files.
+std::vector<Tool> peers(const QString& root, bool slow)
+{
+    std::vector<Tool> tools;
+    for (const auto& [name, timed, check] : {
+             std::tuple { u"jdupes"_s, QStringList { u"-q"_s, u"-r"_s, root }, QStringList { u"-q"_s, u"-r"_s, root } },
+             std::tuple { u"fdupes"_s, QStringList { u"-q"_s, u"-r"_s, root }, QStringList { u"-q"_s, u"-r"_s, root } },
+             std::tuple { u"rmlint"_s, QStringList { u"-T"_s, u"df"_s, u"-o"_s, u"summary"_s, root },
+                 QStringList { u"-T"_s, u"df"_s, u"-o"_s, u"fdupes"_s, root } },
+         }) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (!program.isEmpty() && (slow || name != u"fdupes"))
+            tools.push_back({ name, program, timed, check });
+    }
+    return tools;
+}
+
+// Times a tree: the rounds of each kind in turn, so that every program sees the same cache
+// state and machine load, and each kind's medians and ratios; the library also on one core and
+// from the disk, and with fdupes. False when a program finds other groups than the tree holds.
+bool timeTree(
+    const char* title, const QString& root, const GroupSet& expected, int rounds, bool library, const QString& scratch)
+{
+    const std::vector<Tool> tools = peers(root, library);
+    std::printf("%s\n", title);
+    bool agree = ours(root) == expected;
+    std::printf("check: tessarin %s\n", agree ? "finds the expected groups" : "DIFFERS from the expected groups");
+    for (const Tool& tool : tools) {
+        const bool same = parseBlocks(run(tool.program, tool.checkArguments, scratch)) == expected;
+        std::printf("check: %s %s\n", qPrintable(tool.name), same ? "finds the same groups" : "DIFFERS");
+        agree = agree && same;
+    }
+    const QString taskset = QStandardPaths::findExecutable(u"taskset"_s);
+    QElapsedTimer timer;
+    const auto timeRounds = [&](bool cold, bool pinned) {
+        std::vector<double> oursTimes;
+        std::vector<std::vector<double>> toolTimes(tools.size());
+        for (int round = 0; round < rounds; ++round) {
+            if (cold)
+                dropCaches();
+            pinToOneCore(pinned);
+            timer.restart();
+            const GroupSet found = ours(root);
+            oursTimes.push_back(double(timer.nsecsElapsed()) / 1e9);
+            pinToOneCore(false);
+            if (found != expected)
+                qFatal("tessarin found other groups in round %d", round + 1);
+            for (size_t t = 0; t < tools.size(); ++t) {
+                if (cold)
+                    dropCaches();
+                timer.restart();
+                if (pinned)
+                    run(taskset, QStringList { u"-c"_s, u"0"_s, tools[t].program } + tools[t].timedArguments, scratch);
+                else
+                    run(tools[t].program, tools[t].timedArguments, scratch);
+                toolTimes[t].push_back(double(timer.nsecsElapsed()) / 1e9);
+            }
+        }
+        report(cold      ? "cold cache"
+                : pinned ? "warm cache, each program on one core (taskset -c 0)"
+                         : "warm cache",
+            rounds, tools, oursTimes, toolTimes);
+    };
+    timeRounds(false, false);
+    // The library only: the rounds on one core, and from the disk.
+    if (!library)
+        return agree;
+    if (taskset.isEmpty())
+        std::printf("one core: left out (taskset is not installed)\n");
+    else
+        timeRounds(false, true);
+    if (canDropCaches())
+        timeRounds(true, false);
+    else
+        std::printf("cold cache: left out (needs root and a writable %s)\n", dropCachesFile);
+    return agree;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -226,82 +340,48 @@ int main(int argc, char** argv)
     const int fileCount = args.size() > 1 ? args[1].toInt() : 600;
     const int rounds = args.size() > 2 ? args[2].toInt() : 5;
     const QString parent = args.size() > 3 ? args[3] : QDir::tempPath();
-    if (fileCount < 20 || rounds < 1) {
-        std::fprintf(stderr, "usage: bench_duplicates [files >= 20] [rounds >= 1] [parent folder]\n");
+    const int oneSizeCount = args.size() > 4 ? args[4].toInt() : 9;
+    const qint64 oneSizeBytes = (args.size() > 5 ? args[5].toLongLong() : 256) * megabyte;
+    if (fileCount < 20 || rounds < 1 || oneSizeCount < 0 || oneSizeBytes < 1) {
+        std::fprintf(stderr,
+            "usage: bench_duplicates [files >= 20] [rounds >= 1] [parent folder] [files of one size] [MB >= 1]\n");
         return 2;
     }
-
-    QTemporaryDir dir(parent + u"/bench-duplicates-XXXXXX"_s);
-    QTemporaryDir scratch(parent + u"/bench-duplicates-scratch-XXXXXX"_s);
-    if (!dir.isValid() || !scratch.isValid())
-        qFatal("cannot create temporary folders in %s", qPrintable(parent));
-    const QString root = dir.path();
-
-    QElapsedTimer timer;
-    timer.start();
-    const GroupSet expected = generate(root, fileCount);
-    ::sync();
-    qint64 bytes = 0;
-    for (const QString& path : audioFiles(root))
-        bytes += QFileInfo(path).size();
-    std::printf("library: %d files, %.2f GB, %lld groups, written in %.1f s\n", fileCount, double(bytes) / 1e9,
-        qint64(expected.size()), double(timer.elapsed()) / 1000);
-
-    std::vector<Tool> tools;
-    for (const auto& [name, timed, check] : {
-             std::tuple { u"jdupes"_s, QStringList { u"-q"_s, u"-r"_s, root }, QStringList { u"-q"_s, u"-r"_s, root } },
-             std::tuple { u"fdupes"_s, QStringList { u"-q"_s, u"-r"_s, root }, QStringList { u"-q"_s, u"-r"_s, root } },
-             std::tuple { u"rmlint"_s, QStringList { u"-T"_s, u"df"_s, u"-o"_s, u"summary"_s, root },
-                 QStringList { u"-T"_s, u"df"_s, u"-o"_s, u"fdupes"_s, root } },
-         }) {
-        const QString program = QStandardPaths::findExecutable(name);
-        if (program.isEmpty())
+    for (const QString& name : { u"jdupes"_s, u"fdupes"_s, u"rmlint"_s }) {
+        if (QStandardPaths::findExecutable(name).isEmpty())
             std::printf("%s: not installed, left out\n", qPrintable(name));
-        else
-            tools.push_back({ name, program, timed, check });
     }
 
-    // Warm-up, which also checks that every program finds the same groups.
-    bool agree = ours(root) == expected;
-    std::printf("check: tessarin %s\n", agree ? "finds the expected groups" : "DIFFERS from the expected groups");
-    for (const Tool& tool : tools) {
-        const bool same = parseBlocks(run(tool.program, tool.checkArguments, scratch.path())) == expected;
-        std::printf("check: %s %s\n", qPrintable(tool.name), same ? "finds the same groups" : "DIFFERS");
-        agree = agree && same;
+    QTemporaryDir scratch(parent + u"/bench-duplicates-scratch-XXXXXX"_s);
+    if (!scratch.isValid())
+        qFatal("cannot create temporary folders in %s", qPrintable(parent));
+    bool agree = true;
+    {
+        QTemporaryDir dir(parent + u"/bench-duplicates-XXXXXX"_s);
+        if (!dir.isValid())
+            qFatal("cannot create temporary folders in %s", qPrintable(parent));
+        const QString root = dir.path();
+        QElapsedTimer timer;
+        timer.start();
+        const GroupSet expected = generate(root, fileCount);
+        ::sync();
+        qint64 bytes = 0;
+        for (const QString& path : audioFiles(root))
+            bytes += QFileInfo(path).size();
+        std::printf("library: %d files, %.2f GB, %lld groups, written in %.1f s\n", fileCount, double(bytes) / 1e9,
+            qint64(expected.size()), double(timer.elapsed()) / 1000);
+        agree = timeTree("library:", root, expected, rounds, true, scratch.path());
     }
-
-    // Rounds in turn, so that every program sees the same cache state and machine load.
-    const auto timeRounds
-        = [&](bool cold, std::vector<double>& oursTimes, std::vector<std::vector<double>>& toolTimes) {
-              toolTimes.assign(tools.size(), {});
-              for (int round = 0; round < rounds; ++round) {
-                  if (cold)
-                      dropCaches();
-                  timer.restart();
-                  const GroupSet found = ours(root);
-                  oursTimes.push_back(double(timer.nsecsElapsed()) / 1e9);
-                  if (found != expected)
-                      qFatal("tessarin found other groups in round %d", round + 1);
-                  for (size_t t = 0; t < tools.size(); ++t) {
-                      if (cold)
-                          dropCaches();
-                      timer.restart();
-                      run(tools[t].program, tools[t].timedArguments, scratch.path());
-                      toolTimes[t].push_back(double(timer.nsecsElapsed()) / 1e9);
-                  }
-              }
-          };
-    std::vector<double> warmOurs;
-    std::vector<std::vector<double>> warmTools;
-    timeRounds(false, warmOurs, warmTools);
-    report("warm", rounds, tools, warmOurs, warmTools);
-    if (canDropCaches()) {
-        std::vector<double> coldOurs;
-        std::vector<std::vector<double>> coldTools;
-        timeRounds(true, coldOurs, coldTools);
-        report("cold", rounds, tools, coldOurs, coldTools);
-    } else {
-        std::printf("cold cache: left out (needs root and a writable %s)\n", dropCachesFile);
+    if (oneSizeCount >= 2) {
+        // The library is gone before this tree is written, so that both fit the page cache.
+        QTemporaryDir dir(parent + u"/bench-duplicates-XXXXXX"_s);
+        if (!dir.isValid())
+            qFatal("cannot create temporary folders in %s", qPrintable(parent));
+        const GroupSet expected = generateOneSize(dir.path(), oneSizeCount, oneSizeBytes);
+        ::sync();
+        const QByteArray title = QByteArray::number(oneSizeCount) + " identical files of "
+            + QByteArray::number(oneSizeBytes / megabyte) + " MB, one size:";
+        agree = timeTree(title.constData(), dir.path(), expected, rounds, false, scratch.path()) && agree;
     }
     return agree ? 0 : 1;
 }

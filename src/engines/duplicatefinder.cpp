@@ -11,7 +11,10 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <openssl/crypto.h>
@@ -24,22 +27,24 @@ namespace DuplicateFinder {
 
 namespace {
 
-// The size of one read while hashing.
+// The size of one read. On a cold cache, small sequential reads let the kernel's read-ahead keep
+// the disk busy while each piece is compared and hashed, where large reads and filled mappings
+// each wait for their own bytes; bench_duplicates' cold rounds show the gap. On a warm cache a
+// piece that fits the processor cache costs no more than a mapping.
 constexpr qint64 pieceSize = 64 * 1024;
 
-// The two files of a size are hashed side by side on one worker only where all candidate bytes
-// are at least this many times theirs.
-constexpr qint64 allBytesPerPairAtLeast = 8;
+// At most this many files are read side by side, each with one piece in memory and an open file.
+constexpr qsizetype sideBySideAtMost = 16;
 
 // A file's place in the keeper order, computed once per file.
 struct KeeperKey {
-    const AudioFile* file = nullptr;
+    qsizetype index = 0; // in its batch
     KeeperOrder::PathKey path;
 };
 
-KeeperKey keeperKey(const AudioFile& file)
+KeeperKey keeperKey(const AudioFile& file, qsizetype index)
 {
-    return { &file, KeeperOrder::pathKey(file.path) };
+    return { index, KeeperOrder::pathKey(file.path) };
 }
 
 bool keeperKeyLess(const KeeperKey& a, const KeeperKey& b)
@@ -47,93 +52,218 @@ bool keeperKeyLess(const KeeperKey& a, const KeeperKey& b)
     return KeeperOrder::pathKeyLess(a.path, b.path);
 }
 
-// SHA-256 over a whole file, read in small pieces. On a cold cache, small sequential reads let
-// the kernel's read-ahead keep the disk busy while each piece is hashed, where large reads and
-// filled mappings each wait for their own bytes; bench_duplicates' cold rounds show the gap. On a
-// warm cache a piece that fits the processor cache costs no more than a mapping.
-class FileHasher {
-public:
-    FileHasher()
-        : m_context(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
-        , m_otherContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
-        , m_buffer(std::make_unique<char[]>(pieceSize))
-    {
-    }
-
-    // The lower-case hexadecimal digest of the file; no value when it cannot be opened or when
-    // stop is raised before the end. A read error ends the digest at the bytes read before it.
-    std::optional<QByteArray> digest(const QString& path, const StopToken& stop)
-    {
-        FileServices::ReadHandle handle;
-        if (!handle.open(path))
-            return std::nullopt;
-        handle.adviseSequential();
-        if (!m_context || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1)
-            return std::nullopt;
-        for (;;) {
-            if (stop.stopRequested())
-                return std::nullopt;
-            const qint64 count = handle.readInto(m_buffer.get(), pieceSize);
-            if (count <= 0)
-                break;
-            EVP_DigestUpdate(m_context.get(), m_buffer.get(), size_t(count));
-        }
-        handle.close();
-        return finished(m_context.get());
-    }
-
-    // The digests of two files read side by side, each piece compared with the other file's on
-    // the way; no value when their bytes differ, either cannot be read to its end, or stop is
-    // raised. Each file is read once for both its digest and the comparison.
-    std::optional<std::pair<QByteArray, QByteArray>> digestsOfEqual(
-        const QString& a, const QString& b, const StopToken& stop)
-    {
-        if (!m_context || !m_otherContext || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1
-            || EVP_DigestInit_ex(m_otherContext.get(), EVP_sha256(), nullptr) != 1)
-            return std::nullopt;
-        const bool equal
-            = FileServices::contentsEqual(a, b, stop, [this](const char* first, const char* second, qint64 size) {
-                  EVP_DigestUpdate(m_context.get(), first, size_t(size));
-                  EVP_DigestUpdate(m_otherContext.get(), second, size_t(size));
-              });
-        if (!equal)
-            return std::nullopt;
-        return std::pair { finished(m_context.get()), finished(m_otherContext.get()) };
-    }
-
-private:
-    // The lower-case hexadecimal digest of what the context was given.
-    static QByteArray finished(EVP_MD_CTX* context)
-    {
-        unsigned char bytes[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        EVP_DigestFinal_ex(context, bytes, &length);
-        return QByteArray(reinterpret_cast<const char*>(bytes), int(length)).toHex();
-    }
-
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_context;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_otherContext;
-    std::unique_ptr<char[]> m_buffer;
+// A file whose content has the size of another's: the file as listed and where its content lies.
+struct Candidate {
+    AudioFile file;
+    std::optional<FileExtents> extents; // none: the whole file, read on to its end
 };
 
-// The files of one size, in list order, with their digests as they are made.
+// The candidates whose contents have one size, in list order, and the groups found among them.
 struct SizeBatch {
     qint64 size = 0;
-    QList<AudioFile> files;
-    std::vector<std::optional<QByteArray>> digests;
-    int unhashed = 0;
-    bool comparedEqual = false; // its two files were compared byte by byte, equal, while hashed
+    QList<Candidate> files;
     QList<Group> groups;
 };
 
-// The groups of one size whose files share a digest, each confirmed byte by byte against its keeper.
-QList<Group> groupBatch(const SizeBatch& batch, const StopToken& stop)
+// The runs of a file that make up its content, empty ones left out; none, for the whole file,
+// where a run lies outside the file or one run covers all of it.
+std::optional<FileExtents> locatedRuns(const FileExtents& runs, qint64 fileSize)
+{
+    FileExtents kept;
+    for (const FileExtent& run : runs) {
+        if (run.offset < 0 || run.length < 0 || run.offset > fileSize || run.length > fileSize - run.offset)
+            return std::nullopt;
+        if (run.length > 0)
+            kept.append(run);
+    }
+    if (kept.size() == 1 && kept.front() == FileExtent { 0, fileSize })
+        return std::nullopt;
+    return kept;
+}
+
+// A fingerprint of the first and the last piece of a file's content; no value when either cannot
+// be read. Files whose fingerprints differ differ; equal fingerprints only say that they may not.
+std::optional<std::pair<size_t, size_t>> endsOf(const Candidate& candidate, qint64 size, char* buffer)
+{
+    FileServices::ContentReader reader;
+    if (!reader.open(candidate.file.path, candidate.extents))
+        return std::nullopt;
+    const qint64 head = std::min(pieceSize, size);
+    if (reader.readInto(buffer, head) != head)
+        return std::nullopt;
+    std::pair<size_t, size_t> ends { qHashBits(buffer, size_t(head)), 0 };
+    if (size > pieceSize) {
+        if (!reader.seek(size - pieceSize) || reader.readInto(buffer, pieceSize) != pieceSize)
+            return std::nullopt;
+        ends.second = qHashBits(buffer, size_t(pieceSize));
+    }
+    return ends;
+}
+
+// The files of a batch that agree at both ends of their content with at least one other, as
+// classes of files that agree with one another, each in list order. A file that agrees with no
+// other has no copy, and is read no further. Empty once stop is raised.
+QList<QList<qsizetype>> agreeingAtEnds(const SizeBatch& batch, const StopToken& stop)
+{
+    const auto buffer = std::make_unique<char[]>(pieceSize);
+    QHash<std::pair<size_t, size_t>, qsizetype> classOfEnds;
+    QList<QList<qsizetype>> classes;
+    for (qsizetype i = 0; i < batch.files.size(); ++i) {
+        if (stop.stopRequested())
+            return {};
+        const std::optional<std::pair<size_t, size_t>> ends = endsOf(batch.files[i], batch.size, buffer.get());
+        if (!ends)
+            continue;
+        const auto slot = classOfEnds.constFind(*ends);
+        if (slot == classOfEnds.cend()) {
+            classOfEnds.insert(*ends, classes.size());
+            classes.append(QList<qsizetype> { i });
+        } else {
+            classes[*slot].append(i);
+        }
+    }
+    classes.removeIf([](const QList<qsizetype>& members) { return members.size() < 2; });
+    return classes;
+}
+
+using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+// The lower-case hexadecimal digest of what the context was given.
+QByteArray finished(EVP_MD_CTX* context)
+{
+    unsigned char bytes[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context, bytes, &length);
+    return QByteArray(reinterpret_cast<const char*>(bytes), int(length)).toHex();
+}
+
+// What the reading found out about one file of a batch.
+struct Reading {
+    std::optional<QByteArray> digest; // SHA-256 of all of its content
+    int lane = -1; // files of one lane were compared equal piece by piece while they were hashed
+};
+
+// Files of one content size, read side by side in pieces and hashed, so that each is read once
+// for its digest and for the comparison with the others. The files that were equal so far form
+// a lane, which is hashed once, since equal bytes give equal digests. Each piece of a file is
+// compared with the piece of its lane's first file; a file whose piece differs leaves with the
+// files whose pieces agree with its own, as a new lane whose digest goes on from the old one's.
+class SideBySide {
+public:
+    explicit SideBySide(const std::vector<const Candidate*>& files)
+        : m_files(files)
+        , m_readers(files.size())
+        , m_counts(files.size(), 0)
+        , m_pieces(std::make_unique<char[]>(size_t(pieceSize) * files.size()))
+    {
+    }
+
+    // The reading of each file: none for a file that cannot be read to the end of its content,
+    // nor, unless loners is set, for one that turns out to be equal to no other file, which is
+    // then read no further. No value once stop is raised.
+    std::optional<std::vector<Reading>> read(bool loners, const StopToken& stop)
+    {
+        std::vector<Reading> readings(m_files.size());
+        Lane all { DigestContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free), {} };
+        if (!all.context || EVP_DigestInit_ex(all.context.get(), EVP_sha256(), nullptr) != 1)
+            return readings;
+        for (size_t f = 0; f < m_files.size(); ++f) {
+            if (m_readers[f].open(m_files[f]->file.path, m_files[f]->extents)) {
+                m_readers[f].adviseSequential();
+                all.members.push_back(f);
+            }
+        }
+        std::vector<Lane> lanes;
+        lanes.push_back(std::move(all));
+        int laneNumber = 0;
+        while (!lanes.empty()) {
+            if (stop.stopRequested())
+                return std::nullopt;
+            for (const Lane& lane : lanes) {
+                for (size_t f : lane.members)
+                    m_counts[f] = m_readers[f].readInto(piece(f), pieceSize);
+            }
+            std::vector<Lane> parted;
+            for (Lane& lane : lanes)
+                part(lane, parted);
+            std::move(parted.begin(), parted.end(), std::back_inserter(lanes));
+
+            std::vector<Lane> going;
+            for (Lane& lane : lanes) {
+                if (lane.members.empty() || (!loners && lane.members.size() == 1))
+                    continue;
+                const size_t first = lane.members.front();
+                if (m_counts[first] == 0) {
+                    const QByteArray digest = finished(lane.context.get());
+                    for (size_t f : lane.members)
+                        readings[f] = { digest, laneNumber };
+                    ++laneNumber;
+                    continue;
+                }
+                EVP_DigestUpdate(lane.context.get(), piece(size_t(first)), size_t(m_counts[first]));
+                going.push_back(std::move(lane));
+            }
+            lanes = std::move(going);
+        }
+        return readings;
+    }
+
+private:
+    struct Lane {
+        DigestContext context;
+        std::vector<size_t> members; // in list order
+    };
+
+    char* piece(size_t file) const { return m_pieces.get() + file * size_t(pieceSize); }
+
+    bool samePiece(size_t a, size_t b) const
+    {
+        return m_counts[a] == m_counts[b] && std::memcmp(piece(a), piece(b), size_t(m_counts[a])) == 0;
+    }
+
+    // Drops the lane's files that could not be read, and moves those whose latest piece differs
+    // from its first file's to new lanes in parted, one per piece they hold.
+    void part(Lane& lane, std::vector<Lane>& parted) const
+    {
+        std::erase_if(lane.members, [this](size_t f) { return m_counts[f] < 0; });
+        if (lane.members.size() < 2)
+            return;
+        const size_t firstNew = parted.size();
+        std::vector<size_t> staying { lane.members.front() };
+        for (size_t i = 1; i < lane.members.size(); ++i) {
+            const size_t f = lane.members[i];
+            if (samePiece(f, staying.front())) {
+                staying.push_back(f);
+                continue;
+            }
+            const auto joined = std::find_if(parted.begin() + qsizetype(firstNew), parted.end(),
+                [&](const Lane& other) { return samePiece(f, other.members.front()); });
+            if (joined != parted.end()) {
+                joined->members.push_back(f);
+                continue;
+            }
+            Lane own { DigestContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free), { f } };
+            if (own.context && EVP_MD_CTX_copy_ex(own.context.get(), lane.context.get()) == 1)
+                parted.push_back(std::move(own));
+        }
+        lane.members = std::move(staying);
+    }
+
+    const std::vector<const Candidate*>& m_files;
+    std::vector<FileServices::ContentReader> m_readers;
+    std::vector<qint64> m_counts; // of the latest piece of each file; -1 after a read error
+    std::unique_ptr<char[]> m_pieces;
+};
+
+// The groups of one batch whose files share a digest, each confirmed byte by byte against its
+// keeper: by the side-by-side reading for the keeper's lane, by reading again for another lane.
+QList<Group> groupBatch(const SizeBatch& batch, const std::vector<Reading>& readings, const StopToken& stop)
 {
     // Files by digest, each list and the lists themselves in the order of the batch.
     QHash<QByteArray, qsizetype> digestSlot;
     QList<QList<qsizetype>> sameDigest;
-    for (size_t i = 0; i < batch.digests.size(); ++i) {
-        const std::optional<QByteArray>& digest = batch.digests[i];
+    for (size_t i = 0; i < readings.size(); ++i) {
+        const std::optional<QByteArray>& digest = readings[i].digest;
         if (!digest)
             continue;
         auto slot = digestSlot.find(*digest);
@@ -151,58 +281,88 @@ QList<Group> groupBatch(const SizeBatch& batch, const StopToken& stop)
         std::vector<KeeperKey> keys;
         keys.reserve(size_t(members.size()));
         for (qsizetype member : members)
-            keys.push_back(keeperKey(batch.files[member]));
+            keys.push_back(keeperKey(batch.files[member].file, member));
         std::stable_sort(keys.begin(), keys.end(), keeperKeyLess);
 
+        const Candidate& keeper = batch.files[keys.front().index];
+        const int keeperLane = readings[size_t(keys.front().index)].lane;
+        // Files of one lane are equal, so one comparison with the keeper answers for all of them.
+        QHash<int, bool> laneEqual;
         Group group;
-        group.keeper = keys.front().file->path;
-        group.keeperIdentity = keys.front().file->identity;
+        group.keeper = keeper.file.path;
+        group.keeperIdentity = keeper.file.identity;
         for (size_t i = 1; i < keys.size(); ++i) {
-            if (batch.comparedEqual || FileServices::contentsEqual(group.keeper, keys[i].file->path, stop)) {
-                group.duplicates.append(keys[i].file->path);
-                group.duplicateIdentities.append(keys[i].file->identity);
+            const Candidate& other = batch.files[keys[i].index];
+            const int lane = readings[size_t(keys[i].index)].lane;
+            auto equal = laneEqual.constFind(lane);
+            if (lane != keeperLane && equal == laneEqual.cend())
+                equal = laneEqual.insert(lane,
+                    FileServices::contentsEqual(
+                        keeper.file.path, keeper.extents, other.file.path, other.extents, stop));
+            if (lane == keeperLane || *equal) {
+                group.duplicates.append(other.file.path);
+                group.duplicateIdentities.append(other.file.identity);
             }
         }
         if (group.duplicates.isEmpty())
             continue;
         group.id = QUuid::createUuid();
-        group.fileSize = batch.size;
+        group.fileSize = keeper.file.identity.size;
+        group.contentSize = batch.size;
         groups.append(group);
     }
     return groups;
 }
 
-// Hands out the candidates one at a time, announcing each before it is handed out, and has the
-// worker that hashes the last file of a size form that size's groups while its files are cached.
-// The two files of a size with only two are handed out together, hashed side by side and
-// compared on the way, so that neither is read a second time; but where such a pair is a large
-// share of all the bytes, its files are handed out one by one, so that both workers hash.
-class HashPass {
+// The groups of one batch. Only the files that agree with another at both ends of their content
+// are read in full, side by side with those they agree with, at most sideBySideAtMost at a time;
+// where there are more, files in different turns are compared again. Empty once stop is raised.
+QList<Group> searchBatch(const SizeBatch& batch, const StopToken& stop)
+{
+    std::vector<Reading> readings(size_t(batch.files.size()));
+    int lanes = 0;
+    for (const QList<qsizetype>& members : agreeingAtEnds(batch, stop)) {
+        const qsizetype turns = (members.size() + sideBySideAtMost - 1) / sideBySideAtMost;
+        for (qsizetype turn = 0; turn < turns; ++turn) {
+            const qsizetype from = members.size() * turn / turns;
+            const qsizetype to = members.size() * (turn + 1) / turns;
+            std::vector<const Candidate*> files;
+            for (qsizetype m = from; m < to; ++m)
+                files.push_back(&batch.files[members[m]]);
+            // A file equal to none of its turn may still equal a file of another turn.
+            const std::optional<std::vector<Reading>> read = SideBySide(files).read(turns > 1, stop);
+            if (!read)
+                return {};
+            for (size_t f = 0; f < files.size(); ++f) {
+                Reading reading = (*read)[f];
+                if (reading.lane >= 0)
+                    reading.lane += lanes;
+                readings[size_t(members[from + qsizetype(f)])] = reading;
+            }
+            lanes += int(files.size());
+        }
+    }
+    if (stop.stopRequested())
+        return {};
+    return groupBatch(batch, readings, stop);
+}
+
+// Hands out the batches one at a time, announcing each of their files before a batch is handed
+// out, and has the worker that took a batch search it.
+class SearchPass {
 public:
-    HashPass(std::vector<SizeBatch>& batches, const Progress& progress, const StopToken& stop)
+    SearchPass(std::vector<SizeBatch>& batches, int fileCount, const Progress& progress, const StopToken& stop)
         : m_batches(batches)
+        , m_fileCount(fileCount)
         , m_progress(progress)
         , m_stop(stop)
     {
-        qint64 allBytes = 0;
-        for (const SizeBatch& batch : m_batches)
-            allBytes += batch.size * batch.files.size();
-        for (size_t b = 0; b < m_batches.size(); ++b) {
-            const qsizetype count = m_batches[b].files.size();
-            m_fileCount += int(count);
-            if (count == 2 && 2 * m_batches[b].size * allBytesPerPairAtLeast <= allBytes) {
-                m_candidates.push_back({ b, 0, true });
-                continue;
-            }
-            for (qsizetype i = 0; i < count; ++i)
-                m_candidates.push_back({ b, size_t(i), false });
-        }
     }
 
-    // Runs on as many threads as call it, until every candidate is hashed and grouped.
+    // Runs on as many threads as call it, until every batch is searched.
     void work()
     {
-        hashAll();
+        searchAll();
         // OpenSSL keeps per-thread state (its error queue) that it frees when the thread ends.
         // The caller may be a pool thread that is still ending while the process exits, after
         // the library's own clean-up has run; then the state would never be freed. Free it now.
@@ -210,55 +370,32 @@ public:
     }
 
 private:
-    struct Candidate {
-        size_t batch = 0;
-        size_t file = 0;
-        bool pair = false; // both files of the batch
-    };
-
-    void hashAll()
+    void searchAll()
     {
-        FileHasher hasher;
         for (;;) {
-            Candidate candidate;
+            SizeBatch* batch = nullptr;
             {
                 const std::lock_guard lock(m_mutex);
-                if (m_next == m_candidates.size() || m_stop.stopRequested())
+                if (m_next == m_batches.size())
                     return;
-                candidate = m_candidates[m_next++];
+                batch = &m_batches[m_next++];
                 // Under the lock, so that the calls run from 1 to the total in order.
-                for (int file = 0; file < (candidate.pair ? 2 : 1); ++file) {
+                for (qsizetype i = 0; i < batch->files.size(); ++i) {
+                    if (m_stop.stopRequested())
+                        return;
                     ++m_announced;
                     if (m_progress)
                         m_progress(m_announced, m_fileCount);
                 }
             }
-            SizeBatch& batch = m_batches[candidate.batch];
-            if (candidate.pair) {
-                const auto digests = hasher.digestsOfEqual(batch.files[0].path, batch.files[1].path, m_stop);
-                if (digests && !m_stop.stopRequested()) {
-                    batch.digests = { digests->first, digests->second };
-                    batch.comparedEqual = true;
-                    batch.groups = groupBatch(batch, m_stop);
-                }
-                continue;
-            }
-            batch.digests[candidate.file] = hasher.digest(batch.files[qsizetype(candidate.file)].path, m_stop);
-            bool last = false;
-            {
-                const std::lock_guard lock(m_mutex);
-                last = --batch.unhashed == 0;
-            }
-            if (last)
-                batch.groups = groupBatch(batch, m_stop);
+            batch->groups = searchBatch(*batch, m_stop);
         }
     }
 
     std::vector<SizeBatch>& m_batches;
+    const int m_fileCount;
     const Progress& m_progress;
     const StopToken& m_stop;
-    std::vector<Candidate> m_candidates;
-    int m_fileCount = 0;
     std::mutex m_mutex;
     size_t m_next = 0;
     int m_announced = 0;
@@ -266,10 +403,11 @@ private:
 
 } // namespace
 
-QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop)
+QList<Group> findDuplicates(
+    const QList<AudioFile>& files, const Progress& progress, const StopToken& stop, const ContentLocator& locate)
 {
-    // Size pass, on the sizes given: only files with at least one byte count. A file
-    // seen before under another path is the same file, not a copy of it.
+    // Size pass, on the sizes given or on those of the located contents: only contents with at
+    // least one byte count. A file seen before under another path is the same file, not a copy.
     QHash<qint64, qsizetype> batchOfSize;
     std::vector<SizeBatch> sizes;
     QSet<std::pair<quint64, quint64>> seen;
@@ -277,40 +415,49 @@ QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progr
     for (const AudioFile& file : files) {
         if (stop.stopRequested())
             return {};
-        const qint64 size = file.identity.size;
-        if (size <= 0)
+        if (file.identity.size <= 0)
             continue;
         const std::pair<quint64, quint64> sameFileKey { file.identity.device, file.identity.inode };
         if (seen.contains(sameFileKey))
             continue;
         seen.insert(sameFileKey);
+        Candidate candidate { file, std::nullopt };
+        qint64 size = file.identity.size;
+        if (locate) {
+            candidate.extents = locatedRuns(locate(file.path, size), size);
+            if (candidate.extents) {
+                size = 0;
+                for (const FileExtent& run : std::as_const(*candidate.extents))
+                    size += run.length;
+                if (size == 0)
+                    continue;
+            }
+        }
         auto it = batchOfSize.find(size);
         if (it == batchOfSize.end()) {
             it = batchOfSize.insert(size, qsizetype(sizes.size()));
             sizes.push_back({});
             sizes.back().size = size;
         }
-        sizes[size_t(*it)].files.append(file);
+        sizes[size_t(*it)].files.append(candidate);
     }
 
-    // Candidates: the files that share their size with another.
+    // Candidates: the files whose content shares its size with another's.
     std::vector<SizeBatch> batches;
     int total = 0;
     for (SizeBatch& batch : sizes) {
         if (batch.files.size() < 2)
             continue;
-        batch.digests.resize(size_t(batch.files.size()));
-        batch.unhashed = int(batch.files.size());
-        total += batch.unhashed;
+        total += int(batch.files.size());
         batches.push_back(std::move(batch));
     }
     if (total == 0)
         return {};
 
-    // Two files are hashed at a time where there are two cores; the progress calls, the groups
-    // and the keepers are the same as with one.
-    HashPass pass(batches, progress, stop);
-    const int helpers = std::min({ int(std::thread::hardware_concurrency()), 2, total }) - 1;
+    // Two batches are searched at a time where there are two cores to run on; the progress
+    // calls, the groups and the keepers are the same as with one.
+    SearchPass pass(batches, total, progress, stop);
+    const int helpers = std::min({ QThread::idealThreadCount(), 2, int(batches.size()) }) - 1;
     std::vector<std::thread> threads;
     for (int i = 0; i < helpers; ++i)
         threads.emplace_back([&pass] { pass.work(); });
@@ -328,7 +475,8 @@ QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progr
     return groups;
 }
 
-QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop)
+QList<Group> findDuplicates(
+    const QStringList& files, const Progress& progress, const StopToken& stop, const ContentLocator& locate)
 {
     QList<AudioFile> queried;
     queried.reserve(files.size());
@@ -339,7 +487,7 @@ QList<Group> findDuplicates(const QStringList& files, const Progress& progress, 
         if (info && info->isRegularFile)
             queried.append({ path, info->identity });
     }
-    return findDuplicates(queried, progress, stop);
+    return findDuplicates(queried, progress, stop, locate);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/audioscan.h"
+#include "model/fileextent.h"
 #include "model/fileidentity.h"
 #include "model/stoptoken.h"
 
@@ -16,15 +17,16 @@
 // place, and moves confirmed copies to the Trash. Holds no state.
 namespace DuplicateFinder {
 
-// One set of identical files: the copy that stays and the others, all of fileSize bytes, each
-// with what the scan saw of it.
+// One set of files with identical contents: the copy that stays and the others, each with what
+// the scan saw of it. Where the content is the whole file, every file has fileSize bytes.
 struct Group {
     QUuid id;
     QString keeper;
     QStringList duplicates; // never empty, never holds the keeper
-    qint64 fileSize = 0;
+    qint64 fileSize = 0; // the keeper's size; each file's own is in its identity
     FileIdentity keeperIdentity {};
     QList<FileIdentity> duplicateIdentities {}; // parallel to duplicates
+    qint64 contentSize = 0; // the bytes compared in each file: fileSize where that is the whole file
 
     friend bool operator==(const Group&, const Group&) = default;
 };
@@ -32,14 +34,22 @@ struct Group {
 // Called before each candidate is hashed: its 1-based running number and the number of candidates.
 using Progress = std::function<void(int index, int total)>;
 
-// The groups of identical files among files, sorted by keeper path in file-browser order. Sizes
-// and identities are the ones given; paths that name one file (hard links, bind mounts) count
-// once, as the first of them in list order. Once stop is raised, the work ends at the next file
-// or chunk and the result is empty.
-QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop = {});
+// The runs of a file that make up the content to compare, given its path and size. Runs that
+// lie outside the file, or one run over the whole file, make the content the whole file.
+using ContentLocator = std::function<FileExtents(const QString& path, qint64 fileSize)>;
+
+// The groups of files with identical contents among files, sorted by keeper path in
+// file-browser order. The content is the whole file, or what locate finds in it; locate is called
+// once per file, in list order, on the calling thread; a content of no bytes, as an empty file,
+// is never reported. Sizes and identities are the ones given;
+// paths that name one file (hard links, bind mounts) count once, as the first of them in list
+// order. Once stop is raised, the work ends at the next file or chunk and the result is empty.
+QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop = {},
+    const ContentLocator& locate = {});
 // The same for files known by their paths only, as a scan lists them: each is queried for its
 // size and identity first, and one that is no longer a regular file is passed over.
-QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop = {});
+QList<Group> findDuplicates(
+    const QStringList& files, const Progress& progress, const StopToken& stop = {}, const ContentLocator& locate = {});
 
 // The outcome of moving files to the Trash: how many moved, and "{name}: {reason}" per failure.
 struct TrashResult {

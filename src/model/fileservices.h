@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/fileextent.h"
 #include "model/fileidentity.h"
 #include "model/stoptoken.h"
 
@@ -92,11 +93,12 @@ Outcome trashItem(const QString& path);
 Outcome removeItem(const QString& path);
 
 // True only when both files are readable and byte-for-byte identical; false once stop is raised,
-// which is looked at between chunks. The files are read side by side in pieces; eachPiece, when
-// given, is handed each pair of equal pieces as they are compared, so that a caller can use the
-// bytes without reading the files again.
-bool contentsEqual(const QString& a, const QString& b, const StopToken& stop = {},
-    const std::function<void(const char* first, const char* second, qint64 size)>& eachPiece = {});
+// which is looked at between chunks.
+bool contentsEqual(const QString& a, const QString& b, const StopToken& stop = {});
+// The same for the content of each file: the given runs of it, read one after another, or the
+// whole file where no runs are given. False when a run lies outside its file.
+bool contentsEqual(const QString& a, const std::optional<FileExtents>& extentsA, const QString& b,
+    const std::optional<FileExtents>& extentsB, const StopToken& stop = {});
 
 // The file's text decoded as strict UTF-8, else as Windows-1252; no value when unreadable.
 std::optional<QString> readText(const QString& path);
@@ -131,6 +133,31 @@ public:
 
 private:
     int m_fd = -1;
+    qint64 m_size = 0;
+};
+
+// Reads the content of a file as one stream: the whole file, on to its end, or given runs of
+// it one after another.
+class ContentReader {
+public:
+    // Opens the file; without extents its content is the whole file. False when it cannot be
+    // opened or when a run lies outside it.
+    bool open(const QString& path, const std::optional<FileExtents>& extents = std::nullopt);
+    // Fills buffer with n bytes of content, fewer only at its end: the count read, 0 at the end,
+    // -1 on a read error or when the file ends inside a run.
+    qint64 readInto(char* buffer, qint64 n);
+    // Moves to a position in the content; false on failure.
+    bool seek(qint64 position);
+    // The content's size when the file was opened.
+    qint64 size() const { return m_size; }
+    // Hints that the content will be read once from start to end.
+    void adviseSequential() { m_handle.adviseSequential(); }
+
+private:
+    ReadHandle m_handle;
+    std::optional<FileExtents> m_runs; // none: the whole file
+    qsizetype m_run = 0; // the run being read
+    qint64 m_inRun = 0; // bytes of it read
     qint64 m_size = 0;
 };
 

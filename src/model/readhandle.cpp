@@ -3,6 +3,7 @@
 #include "model/posixsupport.h"
 #include "model/systemcalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,21 +15,26 @@ namespace FileServices {
 
 using Posix::encoded;
 
-bool contentsEqual(const QString& a, const QString& b, const StopToken& stop,
-    const std::function<void(const char* first, const char* second, qint64 size)>& eachPiece)
+bool contentsEqual(const QString& a, const QString& b, const StopToken& stop)
 {
-    ReadHandle first;
-    ReadHandle second;
-    if (!first.open(a) || !second.open(b))
+    return contentsEqual(a, std::nullopt, b, std::nullopt, stop);
+}
+
+bool contentsEqual(const QString& a, const std::optional<FileExtents>& extentsA, const QString& b,
+    const std::optional<FileExtents>& extentsB, const StopToken& stop)
+{
+    ContentReader first;
+    ContentReader second;
+    if (!first.open(a, extentsA) || !second.open(b, extentsB))
         return false;
-    // Files of different sizes differ.
+    // Contents of different sizes differ.
     if (first.size() != second.size())
         return false;
     first.adviseSequential();
     second.adviseSequential();
     // Both are read side by side in pieces that stay in the processor cache, which costs less
     // than filling mappings when both files are in the page cache, as after hashing.
-    // Reading on to the end of both also covers whatever follows the size seen at open.
+    // Reading a whole file on to its end also covers whatever follows the size seen at open.
     constexpr qint64 piece = 64 * 1024;
     const auto bufferA = std::make_unique<char[]>(piece);
     const auto bufferB = std::make_unique<char[]>(piece);
@@ -41,8 +47,6 @@ bool contentsEqual(const QString& a, const QString& b, const StopToken& stop,
             return true;
         if (std::memcmp(bufferA.get(), bufferB.get(), size_t(readA)) != 0)
             return false;
-        if (eachPiece)
-            eachPiece(bufferA.get(), bufferB.get(), readA);
     }
     return false;
 }
@@ -151,6 +155,77 @@ void ReadHandle::close()
         m_fd = -1;
         m_size = 0;
     }
+}
+
+bool ContentReader::open(const QString& path, const std::optional<FileExtents>& extents)
+{
+    m_runs.reset();
+    m_run = 0;
+    m_inRun = 0;
+    m_size = 0;
+    if (!m_handle.open(path))
+        return false;
+    if (!extents) {
+        m_size = m_handle.size();
+        return true;
+    }
+    const qint64 fileSize = m_handle.size();
+    for (const FileExtent& run : *extents) {
+        if (run.offset < 0 || run.length < 0 || run.offset > fileSize || run.length > fileSize - run.offset) {
+            m_handle.close();
+            m_size = 0;
+            return false;
+        }
+        m_size += run.length;
+    }
+    m_runs = extents;
+    return seek(0);
+}
+
+qint64 ContentReader::readInto(char* buffer, qint64 n)
+{
+    if (!m_runs)
+        return m_handle.readInto(buffer, n);
+    if (!m_handle.isOpen())
+        return -1;
+    const FileExtents& runs = *m_runs;
+    qint64 total = 0;
+    while (total < n && m_run < runs.size()) {
+        const FileExtent& run = runs[m_run];
+        const qint64 wanted = std::min(n - total, run.length - m_inRun);
+        // Fewer bytes than the run still holds: the file was cut short after it was opened.
+        if (m_handle.readInto(buffer + total, wanted) != wanted)
+            return -1;
+        total += wanted;
+        m_inRun += wanted;
+        if (m_inRun < run.length)
+            continue;
+        const qint64 end = run.offset + run.length;
+        do
+            ++m_run;
+        while (m_run < runs.size() && runs[m_run].length == 0);
+        m_inRun = 0;
+        if (m_run < runs.size() && runs[m_run].offset != end && !m_handle.seek(runs[m_run].offset))
+            return -1;
+    }
+    return total;
+}
+
+bool ContentReader::seek(qint64 position)
+{
+    if (!m_handle.isOpen() || position < 0)
+        return false;
+    if (!m_runs)
+        return m_handle.seek(position);
+    if (position > m_size)
+        return false;
+    const FileExtents& runs = *m_runs;
+    qint64 start = 0;
+    m_run = 0;
+    while (m_run < runs.size() && start + runs[m_run].length <= position)
+        start += runs[m_run++].length;
+    m_inRun = position - start;
+    return m_run == runs.size() || m_handle.seek(runs[m_run].offset + m_inRun);
 }
 
 } // namespace FileServices

@@ -1,6 +1,7 @@
 #include "engines/duplicatefinder.h"
 #include "model/audioscan.h"
 #include "model/fileservices.h"
+#include "model/systemcalls.h"
 #include "support/testtree.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 
@@ -64,6 +66,102 @@ QList<AudioFile> listed(const QStringList& paths)
     return files;
 }
 
+// Larger than a read piece at both ends together, so that it has a middle that neither end
+// covers.
+constexpr qsizetype variantSize = 300 * 1024 + 7;
+
+// One content per letter: "A", and others that differ from it in one byte: "B" and "C" in the
+// middle, "D" in the first byte, "E" in the last, "G" in the first byte past the first 64 KiB,
+// "H" in the last byte before the last 64 KiB.
+QByteArray variant(QChar letter)
+{
+    QByteArray bytes(variantSize, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 31 + i / 251);
+    const QHash<QChar, qsizetype> changedAt { { u'B', variantSize / 2 }, { u'C', variantSize / 2 + 1000 }, { u'D', 0 },
+        { u'E', variantSize - 1 }, { u'G', 64 * 1024 }, { u'H', variantSize - 64 * 1024 - 1 } };
+    const qsizetype at = changedAt.value(letter, -1);
+    if (at >= 0)
+        bytes[at] = char(~bytes[at]);
+    return bytes;
+}
+
+// Files named by their place in the list, so that the keeper of each set is its first file.
+QStringList writeVariants(const QString& root, const QString& letters)
+{
+    QStringList paths;
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        paths << TestTree::write(
+            root, u"Music/%1 %2.mp3"_s.arg(i, 2, 10, QChar(u'0')).arg(letters[i]), variant(letters[i]));
+    return paths;
+}
+
+// Each group as its keeper followed by its duplicates.
+QList<QStringList> members(const QList<Group>& groups)
+{
+    QList<QStringList> out;
+    for (const Group& group : groups)
+        out << QStringList { group.keeper } + group.duplicates;
+    return out;
+}
+
+// The progress calls that announce count candidates in order.
+QList<QPair<int, int>> announcements(int count)
+{
+    QList<QPair<int, int>> calls;
+    for (int index = 1; index <= count; ++index)
+        calls.append({ index, count });
+    return calls;
+}
+
+// The system calls, with whatever a test puts in before each open of a file, counted by path.
+class OpenWatch {
+public:
+    using BeforeOpen = std::function<void(const QString& path, int opened)>;
+
+    explicit OpenWatch(BeforeOpen beforeOpen)
+        : m_beforeOpen(std::move(beforeOpen))
+    {
+        const FileServices::SystemCalls native = FileServices::nativeSystemCalls();
+        m_calls = native;
+        m_calls.open = [this, native](const char* name, int flags, mode_t mode) {
+            const QString path = QFile::decodeName(name);
+            int opened = 0;
+            {
+                const std::lock_guard lock(m_mutex);
+                opened = ++m_opens[path];
+            }
+            if (m_beforeOpen)
+                m_beforeOpen(path, opened);
+            const int fd = native.open(name, flags, mode);
+            if (fd >= 0) {
+                const std::lock_guard lock(m_mutex);
+                m_pathOfFd[fd] = path;
+            }
+            return fd;
+        };
+        m_calls.read = [this, native](int fd, void* buffer, size_t count) {
+            const ssize_t got = native.read(fd, buffer, count);
+            if (got > 0) {
+                const std::lock_guard lock(m_mutex);
+                m_bytesRead[m_pathOfFd.value(fd)] += got;
+            }
+            return got;
+        };
+    }
+
+    const FileServices::SystemCalls& calls() const { return m_calls; }
+    qint64 bytesRead(const QString& path) const { return m_bytesRead.value(path); }
+
+private:
+    BeforeOpen m_beforeOpen;
+    FileServices::SystemCalls m_calls;
+    std::mutex m_mutex;
+    QHash<QString, int> m_opens;
+    QHash<int, QString> m_pathOfFd;
+    QHash<QString, qint64> m_bytesRead;
+};
+
 } // namespace
 
 class TestDuplicateFinder : public QObject {
@@ -77,6 +175,13 @@ private slots:
     void twoOfOneSize_data();
     void twoOfOneSize();
     void threeOfOneSizeTwoIdentical();
+    void filesOfOneSize_data();
+    void filesOfOneSize();
+    void copiesAreReadInFullOnce();
+    void changedBetweenPasses_data();
+    void changedBetweenPasses();
+    void locatedContents_data();
+    void locatedContents();
     void unopenableCandidateStillCounted();
     void progressInOrderOverManySizes();
     void groupsSortedByKeeper();
@@ -253,6 +358,227 @@ void TestDuplicateFinder::threeOfOneSizeTwoIdentical()
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups[0].keeper, a);
     QCOMPARE(groups[0].duplicates, QStringList { c });
+}
+
+void TestDuplicateFinder::filesOfOneSize_data()
+{
+    // One letter per file, in list order, for its content (see variant): the files of one letter
+    // are one group, a letter that occurs once is no copy of anything.
+    QTest::addColumn<QString>("letters");
+
+    QTest::newRow("all the same") << u"AAAA"_s;
+    QTest::newRow("first byte of the first file differs") << u"DAA"_s;
+    QTest::newRow("middle byte of the first file differs") << u"BAA"_s;
+    QTest::newRow("middle byte of a file in the middle differs") << u"ABA"_s;
+    QTest::newRow("last byte of the last file differs") << u"AAE"_s;
+    QTest::newRow("five files, one differs in the middle") << u"AAABA"_s;
+    QTest::newRow("first byte past the first 64 KiB differs") << u"AGA"_s;
+    QTest::newRow("last byte before the last 64 KiB differs") << u"AAH"_s;
+    QTest::newRow("two sets that part in the middle") << u"BAAB"_s;
+    QTest::newRow("three sets that part in the middle, interleaved") << u"ABCCBA"_s;
+    QTest::newRow("all differ in the middle") << u"ABC"_s;
+    QTest::newRow("each end of a set differs") << u"DAEA"_s;
+    // More files than are read side by side at once: files of one content in different turns
+    // are found again, the set that leads one turn parts from the other in the next, and a file
+    // alone in its turn still has its copy in another.
+    QString many;
+    for (int i = 0; i < 40; ++i)
+        many += i == 5 || i == 33 ? u'C' : (i < 20) == (i % 2 == 0) ? u'A' : u'B';
+    QTest::newRow("forty files in three sets") << many;
+}
+
+void TestDuplicateFinder::filesOfOneSize()
+{
+    QFETCH(QString, letters);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths = writeVariants(dir.path(), letters);
+    QMap<QChar, QStringList> byContent;
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        byContent[letters[i]] << paths[i];
+    QList<QStringList> expected;
+    for (const QStringList& same : std::as_const(byContent)) {
+        if (same.size() > 1)
+            expected << same;
+    }
+    std::sort(expected.begin(), expected.end());
+
+    ProgressLog log;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(listed(paths), log.callback());
+    QCOMPARE(log.calls, announcements(int(letters.size())));
+    QCOMPARE(members(groups), expected);
+    for (const Group& group : groups) {
+        QCOMPARE(group.fileSize, qint64(variantSize));
+        QCOMPARE(group.contentSize, qint64(variantSize));
+    }
+}
+
+void TestDuplicateFinder::copiesAreReadInFullOnce()
+{
+    // Five copies and a file that differs from them in its middle: each copy is read once for
+    // its digest and the comparison, beside its ends before that.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths = writeVariants(dir.path(), u"AABAAA"_s);
+    OpenWatch watch({});
+    QList<Group> groups;
+    {
+        const FileServices::SystemCallsOverride counted(watch.calls());
+        groups = DuplicateFinder::findDuplicates(listed(paths), {});
+    }
+    QCOMPARE(members(groups), (QList<QStringList> { { paths[0], paths[1], paths[3], paths[4], paths[5] } }));
+    for (const QString& path : { paths[0], paths[1], paths[3], paths[4], paths[5] }) {
+        QVERIFY2(watch.bytesRead(path) >= variantSize, qPrintable(path));
+        QVERIFY2(watch.bytesRead(path) <= variantSize + 2 * 64 * 1024, qPrintable(path));
+    }
+}
+
+void TestDuplicateFinder::changedBetweenPasses_data()
+{
+    // Four copies; one of them changes after its ends were read and before it is read in full.
+    QTest::addColumn<int>("changed"); // its place in the list
+    QTest::addColumn<int>("how"); // a TestTree::Change, or -1: removed
+
+    for (int changed : { 0, 2 }) {
+        const QByteArray place = changed == 0 ? "the first file " : "a later file ";
+        QTest::newRow(place + "removed") << changed << -1;
+        QTest::newRow(place + "rewritten at the same size") << changed << int(TestTree::Change::rewritten);
+        QTest::newRow(place + "grown") << changed << int(TestTree::Change::grown);
+        QTest::newRow(place + "replaced") << changed << int(TestTree::Change::replaced);
+    }
+}
+
+void TestDuplicateFinder::changedBetweenPasses()
+{
+    QFETCH(int, changed);
+    QFETCH(int, how);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths = writeVariants(dir.path(), u"AAAA"_s);
+    const QList<AudioFile> files = listed(paths);
+    OpenWatch watch([&](const QString& path, int opened) {
+        if (path != paths[changed] || opened != 2)
+            return;
+        if (how < 0)
+            QFile::remove(path);
+        else
+            TestTree::change(path, TestTree::Change(how));
+    });
+    ProgressLog log;
+    QList<Group> groups;
+    {
+        const FileServices::SystemCallsOverride changing(watch.calls());
+        groups = DuplicateFinder::findDuplicates(files, log.callback());
+    }
+    QCOMPARE(log.calls, announcements(4));
+    QStringList unchanged = paths;
+    unchanged.removeAt(changed);
+    QCOMPARE(members(groups), QList<QStringList> { unchanged });
+    QCOMPARE(groups[0].keeperIdentity, files[changed == 0 ? 1 : 0].identity);
+}
+
+void TestDuplicateFinder::locatedContents_data()
+{
+    // Each file is written from its parts, in order: "tN" is N bytes of tag data of its own, a
+    // letter is that content (see variant), and "A<" and "A>" are the two halves of A, cut in an
+    // odd place. The locator names the runs of the letters; a file whose parts start with "!"
+    // gets a run past its end instead, and one that starts with "-" gets no runs.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("locatedGroups"); // the files of each group by their places
+    QTest::addColumn<QStringList>("wholeGroups"); // the same without the locator
+
+    QTest::newRow("same content, other tags and sizes")
+        << QStringList { u"t100 A t7"_s, u"t3001 A"_s } << QStringList { u"0 1"_s } << QStringList {};
+    QTest::newRow("same content, tags of the same size")
+        << QStringList { u"t100 A t7"_s, u"t100 A t7"_s } << QStringList { u"0 1"_s } << QStringList {};
+    QTest::newRow("contents differ in the middle, same tags")
+        << QStringList { u"t100 A"_s, u"t100 B"_s } << QStringList {} << QStringList {};
+    QTest::newRow("content in two runs") << QStringList { u"t10 A< t99 A>"_s, u"A"_s, u"t1 A t1"_s }
+                                         << QStringList { u"0 1 2"_s } << QStringList {};
+    QTest::newRow("three with tags, one differs in the middle")
+        << QStringList { u"t10 A"_s, u"t20 B"_s, u"t30 A t5"_s } << QStringList { u"0 2"_s } << QStringList {};
+    QTest::newRow("the whole file against the content of another")
+        << QStringList { u"A"_s, u"t50 A"_s } << QStringList { u"0 1"_s } << QStringList {};
+    QTest::newRow("a run past the end: the whole file counts")
+        << QStringList { u"!A"_s, u"t10 A"_s } << QStringList { u"0 1"_s } << QStringList {};
+    QTest::newRow("a run past the end: its tags count too")
+        << QStringList { u"!t10 A"_s, u"t10 A"_s, u"A"_s } << QStringList { u"1 2"_s } << QStringList {};
+    QTest::newRow("no runs: never reported")
+        << QStringList { u"-A"_s, u"-A"_s } << QStringList {} << QStringList { u"0 1"_s };
+}
+
+void TestDuplicateFinder::locatedContents()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, locatedGroups);
+    QFETCH(QStringList, wholeGroups);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    constexpr qsizetype cut = 100'003;
+    QStringList paths;
+    QHash<QString, FileExtents> runsOf;
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        QString parts = files[f];
+        QByteArray bytes;
+        FileExtents runs;
+        const bool outside = parts.startsWith(u'!');
+        const bool none = parts.startsWith(u'-');
+        if (outside || none)
+            parts.remove(0, 1);
+        for (const QString& part : parts.split(u' ')) {
+            if (part.startsWith(u't')) {
+                bytes += QByteArray(part.mid(1).toInt(), char('a' + f));
+                continue;
+            }
+            const QByteArray content = variant(part[0]);
+            const QByteArray piece = part.endsWith(u'<') ? content.left(cut)
+                : part.endsWith(u'>')                    ? content.mid(cut)
+                                                         : content;
+            runs.append({ bytes.size(), piece.size() });
+            bytes += piece;
+        }
+        if (outside)
+            runs = { { bytes.size() - 5, 10 } };
+        if (none)
+            runs.clear();
+        paths << TestTree::write(dir.path(), u"f%1.mp3"_s.arg(f), bytes);
+        runsOf.insert(paths.last(), runs);
+    }
+    const auto expected = [&](const QStringList& groups) {
+        QList<QStringList> out;
+        for (const QString& group : groups) {
+            QStringList same;
+            for (const QString& place : group.split(u' '))
+                same << paths[place.toInt()];
+            out << same;
+        }
+        return out;
+    };
+
+    QList<QPair<QString, qint64>> located;
+    const DuplicateFinder::ContentLocator locate = [&](const QString& path, qint64 size) {
+        located.append({ path, size });
+        return runsOf.value(path);
+    };
+    ProgressLog log;
+    const QList<Group> groups = DuplicateFinder::findDuplicates(listed(paths), log.callback(), {}, locate);
+    QCOMPARE(members(groups), expected(locatedGroups));
+    QList<QPair<QString, qint64>> everyFile;
+    for (const QString& path : paths)
+        everyFile.append({ path, QFileInfo(path).size() });
+    QCOMPARE(located, everyFile);
+    for (const Group& group : groups) {
+        QCOMPARE(group.fileSize, QFileInfo(group.keeper).size());
+        QCOMPARE(group.contentSize, qint64(variantSize));
+    }
+
+    const QList<Group> whole = DuplicateFinder::findDuplicates(listed(paths), {});
+    QCOMPARE(members(whole), expected(wholeGroups));
+    for (const Group& group : whole)
+        QCOMPARE(group.contentSize, group.fileSize);
 }
 
 void TestDuplicateFinder::unopenableCandidateStillCounted()

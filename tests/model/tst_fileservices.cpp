@@ -93,6 +93,8 @@ private slots:
     void removeItem();
     void contentsEqual_data();
     void contentsEqual();
+    void contentsEqualOverRuns_data();
+    void contentsEqualOverRuns();
     void readText_data();
     void readText();
     void walkReportsWithoutFollowing();
@@ -424,6 +426,68 @@ void TestFileServices::contentsEqual()
     QVERIFY(FileServices::contentsEqual(pathA, pathA));
     QVERIFY(!FileServices::contentsEqual(pathA, dir.filePath(u"missing"_s)));
     QVERIFY(!FileServices::contentsEqual(dir.path(), dir.path()));
+}
+
+void TestFileServices::contentsEqualOverRuns_data()
+{
+    // The runs of each file as "offset+length" separated by commas; "whole" for the whole file.
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QString>("runsA");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<QString>("runsB");
+    QTest::addColumn<bool>("equal");
+
+    QByteArray big(200 * 1024 + 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7 + i / 509);
+    const QByteArray framed = "head" + big.left(70'001) + "middle" + big.mid(70'001) + "tail";
+    QByteArray framedChanged = framed;
+    framedChanged[framed.size() - 10] = char(~framedChanged[framed.size() - 10]);
+    const QString bigRuns = u"4+70001,70011+%1"_s.arg(big.size() - 70'001);
+
+    QTest::newRow("same bytes at other offsets")
+        << QByteArray("xxABCyy") << u"2+3"_s << QByteArray("ABC") << u"0+3"_s << true;
+    QTest::newRow("bytes outside the runs differ")
+        << QByteArray("1ABC2") << u"1+3"_s << QByteArray("3ABC4") << u"1+3"_s << true;
+    QTest::newRow("runs read in their order")
+        << QByteArray("DEFABC") << u"3+3,0+3"_s << QByteArray("ABCDEF") << u"whole"_s << true;
+    QTest::newRow("empty runs are passed over")
+        << QByteArray("ABxCD") << u"0+2,2+0,3+2"_s << QByteArray("ABCD") << u"whole"_s << true;
+    QTest::newRow("one byte differs in a run")
+        << QByteArray("xxABCyy") << u"2+3"_s << QByteArray("ABD") << u"0+3"_s << false;
+    QTest::newRow("contents of other sizes")
+        << QByteArray("xxABCyy") << u"2+4"_s << QByteArray("ABC") << u"0+3"_s << false;
+    QTest::newRow("a run past the end of the file")
+        << QByteArray("ABC") << u"1+3"_s << QByteArray("BC") << u"0+2"_s << false;
+    QTest::newRow("a run before the start of the file")
+        << QByteArray("ABC") << u"-1+2"_s << QByteArray("AB") << u"0+2"_s << false;
+    QTest::newRow("runs across the read pieces") << framed << bigRuns << big << u"whole"_s << true;
+    QTest::newRow("runs across the read pieces, a late byte differs")
+        << framedChanged << bigRuns << big << u"whole"_s << false;
+}
+
+void TestFileServices::contentsEqualOverRuns()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QString, runsA);
+    QFETCH(QByteArray, b);
+    QFETCH(QString, runsB);
+    QFETCH(bool, equal);
+
+    const auto runs = [](const QString& text) -> std::optional<FileExtents> {
+        if (text == u"whole")
+            return std::nullopt;
+        FileExtents out;
+        for (const QString& run : text.split(u','))
+            out.append({ run.section(u'+', 0, 0).toLongLong(), run.section(u'+', 1, 1).toLongLong() });
+        return out;
+    };
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pathA = TestTree::write(dir.path(), u"a"_s, a);
+    const QString pathB = TestTree::write(dir.path(), u"b"_s, b);
+    QCOMPARE(FileServices::contentsEqual(pathA, runs(runsA), pathB, runs(runsB)), equal);
+    QCOMPARE(FileServices::contentsEqual(pathB, runs(runsB), pathA, runs(runsA)), equal);
 }
 
 void TestFileServices::readText_data()
