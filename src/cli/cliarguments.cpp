@@ -1,6 +1,9 @@
 #include "cli/cliarguments.h"
 
+#include "model/posixsupport.h"
+
 #include <QList>
+#include <cstring>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -149,6 +152,14 @@ QString formatWord(NameFormat format)
 QString structureWord(FolderStructure structure)
 {
     return wordOf(structureWords(), structure);
+}
+
+QStringList argumentsFrom(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(FileServices::Posix::decoded(argv[i], qsizetype(std::strlen(argv[i]))));
+    return arguments;
 }
 
 CliParse parseCliArguments(const QStringList& arguments)
