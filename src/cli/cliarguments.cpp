@@ -1,6 +1,9 @@
 #include "cli/cliarguments.h"
 
+#include "model/posixsupport.h"
+
 #include <QList>
+#include <cstring>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -164,6 +167,14 @@ QString structureWord(FolderStructure structure)
 QString matchWord(DuplicateMatch match)
 {
     return wordOf(matchWords(), match);
+}
+
+QStringList argumentsFrom(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(FileServices::Posix::decoded(argv[i], qsizetype(std::strlen(argv[i]))));
+    return arguments;
 }
 
 CliParse parseCliArguments(const QStringList& arguments)

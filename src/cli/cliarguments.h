@@ -30,6 +30,10 @@ struct CliParse {
     QString error;
 };
 
+// The arguments that follow the program name in argv, each taken from its bytes as a path is, so
+// that a folder whose name is not UTF-8 still names that folder.
+QStringList argumentsFrom(int argc, const char* const* argv);
+
 // Reads the arguments that follow the program name.
 CliParse parseCliArguments(const QStringList& arguments);
 

@@ -1,15 +1,14 @@
 #include "cli/clireport.h"
 
+#include "model/paths.h"
+
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
 
 QString relativePath(const QString& root, const QString& path)
 {
-    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
-    if (path.startsWith(prefix) && path.size() > prefix.size())
-        return path.mid(prefix.size());
-    return path;
+    return Paths::relative(root, path);
 }
 
 QString changeLine(const QString& root, const ChangeReport& change)

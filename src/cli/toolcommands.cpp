@@ -7,13 +7,13 @@
 #include "cli/signalwatch.h"
 #include "model/bytecount.h"
 #include "model/fileservices.h"
+#include "model/paths.h"
 #include "workflows/copynotes.h"
 #include "workflows/duplicatesviewmodel.h"
 #include "workflows/renameviewmodel.h"
 #include "workflows/restructureviewmodel.h"
 #include "workflows/wording.h"
 
-#include <QDir>
 #include <QEventLoop>
 #include <QHash>
 #include <QJsonArray>
@@ -35,7 +35,7 @@ QJsonObject withBatch(QJsonObject result, const QString& batch)
 // The absolute, clean form of a path given on the command line.
 QString absolute(const QString& path)
 {
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return FileServices::absolutePath(path);
 }
 
 int unusable(CliSession& session, const QString& text)
@@ -51,6 +51,24 @@ std::optional<QString> folderProblem(const QString& folder)
     if (FileServices::listFolder(folder, &error))
         return std::nullopt;
     return error.isEmpty() ? u"it cannot be read"_s : error;
+}
+
+// One line on stderr for each folder or file the scan could not read. They do not change the
+// exit status: the preview is complete for everything else.
+void reportUnreadable(CliSession& session, const QList<UnreadablePath>& unreadable)
+{
+    for (const UnreadablePath& path : unreadable)
+        session.err << u"tessarin-cli: cannot read "_s << Paths::displayText(path.path) << u": "_s << path.reason
+                    << Qt::endl;
+}
+
+// The folders and files the scan could not read, as JSON, their paths relative to root.
+QJsonArray unreadableJson(const QString& root, const QList<UnreadablePath>& unreadable)
+{
+    QJsonArray items;
+    for (const UnreadablePath& path : unreadable)
+        items.append(QJsonObject { { u"path"_s, relativePath(root, path.path) }, { u"reason"_s, path.reason } });
+    return items;
 }
 
 // Runs the model's event loop until its scan has stored its results or a signal arrived; true
@@ -148,17 +166,33 @@ int runPlans(Model& model, const QString& folder, const PlanWording& wording, bo
     if (!waitForScan(model, session))
         return interruptedUnchanged(session);
 
+    reportUnreadable(session, model.unreadable());
+
     const auto plans = model.plans();
     QList<ChangeReport> changes;
     for (const auto& plan : plans)
         changes.append(ChangeReport::planned(plan.url, targetOf(plan)));
 
     QJsonObject document { { u"command"_s, wording.command }, { u"folder"_s, root }, { u"options"_s, options },
-        { u"applied"_s, false }, { u"skipped"_s, model.skipped() } };
+        { u"applied"_s, false }, { u"skipped"_s, model.skipped() },
+        { u"unreadable"_s, unreadableJson(root, model.unreadable()) } };
+    if constexpr (requires { model.emptyFolders(); }) {
+        QJsonArray folders;
+        for (const QString& folder : model.emptyFolders())
+            folders.append(relativePath(root, folder));
+        document.insert(u"emptyFolders"_s, folders);
+    }
     if (!session.json) {
         for (const ChangeReport& change : std::as_const(changes))
             session.out << changeLine(root, change) << u"\n"_s;
+        // The clean-up after the moves: the folders empty already by name, the others by rule.
+        if constexpr (requires { model.emptyFolders(); }) {
+            for (const QString& folder : model.emptyFolders())
+                session.out << u"remove "_s << relativePath(root, folder) << u"/\n"_s;
+        }
         session.out << plans.size() << u" "_s << wording.countNoun << u"\n"_s;
+        if constexpr (requires { model.emptyFolders(); })
+            session.out << Model::emptyFoldersLine(model.emptyFolders().size()) << u"\n"_s;
         session.out << model.skipped() << u" skipped ("_s << wording.skippedReason << u")\n"_s;
         session.out.flush();
     }
@@ -328,6 +362,8 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     if (!waitForScan(model, session))
         return interruptedUnchanged(session);
 
+    reportUnreadable(session, model.unreadable());
+
     const QList<DuplicateFinder::Group> groups = model.groups();
     QList<QList<ChangeReport>> copies;
     for (const DuplicateFinder::Group& group : groups) {
@@ -365,7 +401,8 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     }
 
     QJsonObject document { { u"command"_s, u"duplicates"_s }, { u"folder"_s, root }, { u"options"_s, options },
-        { u"duplicates"_s, model.totalDuplicates() }, { u"reclaimableBytes"_s, model.selectedBytes() } };
+        { u"duplicates"_s, model.totalDuplicates() }, { u"reclaimableBytes"_s, model.selectedBytes() },
+        { u"unreadable"_s, unreadableJson(root, model.unreadable()) } };
     const bool confirm = command.apply && !groups.isEmpty();
     if (confirm && session.signalWatch.caught())
         return interruptedUnchanged(session);

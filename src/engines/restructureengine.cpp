@@ -9,6 +9,7 @@
 #include "model/textrules.h"
 #include "model/volume.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <algorithm>
 
@@ -159,46 +160,126 @@ ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer*
     if (stop.stopRequested())
         return result;
     QStringList removed;
-    result.removedCount = removeEmptyFolders(root, journal ? &removed : nullptr);
+    result.removedCount = removeEmptyFolders(root, journal ? &removed : nullptr, journal);
     for (const QString& folder : std::as_const(removed))
         journal->recordRemovedFolder(folder);
     return result;
 }
 
-int removeEmptyFolders(const QString& root, QStringList* removedFolders)
+namespace {
+
+const QString& dsStoreName()
+{
+    static const QString name = QStringLiteral(".DS_Store");
+    return name;
+}
+
+// The folders below root that the clean-up looks at, deepest first, so that every folder comes
+// after everything inside it; no value when root cannot be opened. Hidden folders are never
+// entered: they belong to other tools (".git", a sync tool's ".stfolder" marker), empty or not.
+// Nor is another file system mounted below root: its folders (an ext4 volume's "lost+found")
+// are not the root's to remove.
+std::optional<QStringList> cleanUpCandidates(const QString& root, const StopToken& stop)
 {
     QStringList folders;
-    // Hidden folders are never entered nor removed: they belong to other tools (".git", a sync
-    // tool's ".stfolder" marker), empty or not.
-    const bool opened = FileServices::walk(root, FileServices::WalkOptions { .skipHidden = true },
+    const bool opened = FileServices::walk(
+        root, FileServices::WalkOptions { .skipHidden = true, .oneFileSystem = true },
         [&folders](const QString& path, const FileServices::ItemInfo& info) {
             if (info.isDirectory && !info.isSymLink)
                 folders.append(path);
-        });
+        },
+        stop);
     if (!opened)
-        return 0;
-
-    // Deepest first, so that every folder is looked at after everything inside it.
+        return std::nullopt;
     std::stable_sort(folders.begin(), folders.end(),
         [](const QString& a, const QString& b) { return Paths::componentCount(a) > Paths::componentCount(b); });
+    return folders;
+}
 
-    static const QString dsStore = QStringLiteral(".DS_Store");
+// True when every item of the folder's listing is a ".DS_Store" file (or link), or one of the
+// folders in going.
+bool holdsNothingToKeep(const QString& folder, const QStringList& entries, const QSet<QString>& going)
+{
+    for (const QString& name : entries) {
+        const QString path = Paths::appending(folder, name);
+        if (going.contains(path))
+            continue;
+        if (name != dsStoreName())
+            return false;
+        // A folder of that name holds what someone put there.
+        const std::optional<FileServices::ItemInfo> info = FileServices::itemInfo(path);
+        if (!info || info->isDirectory)
+            return false;
+    }
+    return true;
+}
+
+// Moves a ".DS_Store" file to the Trash, on record in the journal first when there is one, so
+// that undo can bring it back; true when it went.
+bool trashOnRecord(const QString& path, BatchJournal::Writer* journal)
+{
+    int index = -1;
+    if (journal) {
+        const std::optional<FileIdentity> identity = FileServices::identityOf(path);
+        if (!identity)
+            return false;
+        index = journal->recordChange({ BatchJournal::Change::Kind::trash, path, {}, *identity });
+        if (index < 0)
+            return false;
+    }
+    // The Trash records the deletion time; the clock around the move finds it again.
+    BatchJournal::Outcome outcome;
+    outcome.trashedAfterMs = QDateTime::currentMSecsSinceEpoch();
+    const FileServices::Outcome trashed = FileServices::trashItem(path);
+    outcome.trashedBeforeMs = QDateTime::currentMSecsSinceEpoch();
+    outcome.done = trashed.ok();
+    outcome.error = trashed.error;
+    if (journal)
+        journal->recordOutcome(index, outcome);
+    return trashed.ok();
+}
+
+} // namespace
+
+int removeEmptyFolders(const QString& root, QStringList* removedFolders, BatchJournal::Writer* journal)
+{
+    const std::optional<QStringList> folders = cleanUpCandidates(root, {});
+    if (!folders)
+        return 0;
     int removed = 0;
-    for (const QString& folder : std::as_const(folders)) {
+    for (const QString& folder : *folders) {
+        // Listed at the moment of the visit: the folders below that went are gone from it.
         const std::optional<QStringList> entries = FileServices::listFolder(folder);
-        if (!entries)
+        if (!entries || !holdsNothingToKeep(folder, *entries, {}))
             continue;
-        if (std::any_of(entries->cbegin(), entries->cend(), [](const QString& name) { return name != dsStore; }))
-            continue;
-        for (const QString& name : *entries)
-            (void)FileServices::removeItem(Paths::appending(folder, name));
-        if (FileServices::removeItem(folder).ok()) {
+        const bool cleared = std::all_of(entries->cbegin(), entries->cend(),
+            [&](const QString& name) { return trashOnRecord(Paths::appending(folder, name), journal); });
+        if (cleared && FileServices::removeItem(folder).ok()) {
             ++removed;
             if (removedFolders)
                 removedFolders->append(folder);
         }
     }
     return removed;
+}
+
+QStringList emptyFolders(const QString& root, const StopToken& stop)
+{
+    const std::optional<QStringList> folders = cleanUpCandidates(root, stop);
+    if (!folders)
+        return {};
+    QSet<QString> going;
+    QStringList result;
+    for (const QString& folder : *folders) {
+        if (stop.stopRequested())
+            return {};
+        const std::optional<QStringList> entries = FileServices::listFolder(folder);
+        if (entries && holdsNothingToKeep(folder, *entries, going)) {
+            going.insert(folder);
+            result.append(folder);
+        }
+    }
+    return result;
 }
 
 } // namespace RestructureEngine

@@ -77,9 +77,16 @@ ApplyResult apply(
     QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal = nullptr, const StopToken& stop = {});
 
 // The number of folders under root removed because they held nothing but ".DS_Store" files;
-// each one removed is appended to removed, deepest first. Hidden folders are never entered nor
-// removed.
-int removeEmptyFolders(const QString& root, QStringList* removed = nullptr);
+// each one removed is appended to removed, deepest first. The ".DS_Store" files go to the Trash,
+// each recorded in the journal, when one is given, before it goes; a folder whose ".DS_Store"
+// cannot be recorded or trashed stays. The clean-up stays on root's file system: hidden folders
+// and folders of another file system mounted below root are never entered nor removed.
+int removeEmptyFolders(const QString& root, QStringList* removed = nullptr, BatchJournal::Writer* journal = nullptr);
+
+// The folders under root that removeEmptyFolders would remove as things stand, deepest first:
+// those that hold nothing but ".DS_Store" files and such folders. Reads only; empty once stop is
+// raised.
+QStringList emptyFolders(const QString& root, const StopToken& stop = {});
 
 } // namespace RestructureEngine
 

@@ -111,13 +111,18 @@ private:
 
 } // namespace
 
-QStringList audioFiles(const QString& folder, const StopToken& stop)
+QStringList audioFiles(const QString& folder, const StopToken& stop, QList<UnreadablePath>* unreadable)
 {
     QStringList found;
     FileServices::WalkOptions options;
     options.skipHidden = true;
     options.acceptsFile = hasAudioExtension;
     options.queryFiles = false;
+    if (unreadable) {
+        options.unreadable = [unreadable](const QString& path, const QString& reason) {
+            unreadable->append({ path, reason });
+        };
+    }
     FileServices::walk(
         folder, options,
         [&](const QString& path, const FileServices::ItemInfo& info) {

@@ -285,6 +285,7 @@ Writer::Writer(Writer&& other) noexcept
     , m_clock(other.m_clock)
     , m_lastWriteMs(other.m_lastWriteMs)
     , m_lastFlushMs(other.m_lastFlushMs)
+    , m_changeCount(other.m_changeCount)
 {
 }
 
@@ -302,6 +303,7 @@ Writer& Writer::operator=(Writer&& other) noexcept
         m_clock = other.m_clock;
         m_lastWriteMs = other.m_lastWriteMs;
         m_lastFlushMs = other.m_lastFlushMs;
+        m_changeCount = other.m_changeCount;
     }
     return *this;
 }
@@ -369,7 +371,25 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
     writer.m_id = id;
     writer.m_path = pathOf(id, journalFolder);
     writer.m_clock.start();
+    writer.m_changeCount = int(changes.size());
     return writer;
+}
+
+int Writer::recordChange(const Change& change)
+{
+    if (m_fd < 0)
+        return -1;
+    // The records still pending go first, so that the file keeps its order.
+    appendChangeLine(m_pending, m_changeCount, change);
+    int failure = writeAll(m_fd, m_pending.constData(), m_pending.size());
+    m_pending.resize(0);
+    m_lastWriteMs = m_clock.elapsed();
+    if (failure == 0 && systemCalls().fdatasync(m_fd) != 0)
+        failure = errno;
+    if (failure != 0)
+        return -1;
+    m_lastFlushMs = m_lastWriteMs;
+    return m_changeCount++;
 }
 
 void Writer::recordOutcome(int index, const Outcome& outcome)

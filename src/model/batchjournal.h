@@ -90,6 +90,10 @@ public:
     QString id() const { return m_id; }
     QString path() const { return m_path; }
 
+    // Records one more change, found while the batch runs, after those planned at begin; it is
+    // written and flushed to disk before this returns, so that it is on record before it is made.
+    // Its index for recordOutcome, or -1 when it could not be written (it must then not be made).
+    int recordChange(const Change& change);
     // Records the outcome of the change at index.
     void recordOutcome(int index, const Outcome& outcome);
     // Records a folder the batch created.
@@ -113,6 +117,7 @@ private:
     QElapsedTimer m_clock; // started when the plan was written
     qint64 m_lastWriteMs = 0;
     qint64 m_lastFlushMs = 0;
+    int m_changeCount = 0; // the changes on record, planned or found later
 };
 
 // The path of the journal with the given id.

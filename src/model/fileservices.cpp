@@ -73,6 +73,30 @@ std::optional<ItemInfo> kindFromListing(unsigned char type)
     }
 }
 
+// True for the errors of an item that went away or was replaced while the walk ran: nothing is
+// there to report as unreadable.
+bool vanished(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
+void reportUnreadable(const WalkOptions& options, const QString& path, int error)
+{
+    if (options.unreadable && !vanished(error))
+        options.unreadable(path, errorText(error));
+}
+
+QString joined(const QString& folder, const char* name, qsizetype length)
+{
+    QString path;
+    path.reserve(folder.size() + 1 + length);
+    path.append(folder);
+    if (!folder.endsWith(u'/'))
+        path.append(u'/');
+    Posix::appendDecoded(path, name, length);
+    return path;
+}
+
 // The entries of an open folder with their resource values; the descriptor is consumed.
 QList<Entry> readEntries(
     int fd, const QString& folder, const QByteArray& folderBytes, const WalkOptions& options, const StopToken& stop)
@@ -81,14 +105,19 @@ QList<Entry> readEntries(
     QList<Entry> entries;
     DIR* dir = sys.fdopendir(fd);
     if (!dir) {
+        reportUnreadable(options, folder, errno);
         sys.close(fd);
         return entries;
     }
     while (!stop.stopRequested()) {
         errno = 0;
         const dirent* entry = sys.readdir(dir);
-        if (!entry)
-            break; // end of the folder, or a read error: the rest is passed over
+        if (!entry) {
+            // The end of the folder, or a read error: the rest is passed over.
+            if (errno != 0)
+                reportUnreadable(options, folder, errno);
+            break;
+        }
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
@@ -103,18 +132,16 @@ QList<Entry> readEntries(
             continue;
         if (!info || (info->isRegularFile && options.queryFiles)) {
             struct stat st;
-            if (sys.fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            if (sys.fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                reportUnreadable(options, joined(folder, name, length), errno);
                 continue;
+            }
             info = infoFrom(st);
             if (options.acceptsFile && info->isRegularFile && !options.acceptsFile(QByteArrayView(name, length)))
                 continue;
         }
         Entry& added = entries.emplace_back();
-        added.path.reserve(folder.size() + 1 + length);
-        added.path.append(folder);
-        if (!folder.endsWith(u'/'))
-            added.path.append(u'/');
-        Posix::appendDecoded(added.path, name, length);
+        added.path = joined(folder, name, length);
         if (info->isDirectory) {
             added.bytes.reserve(folderBytes.size() + 1 + length);
             added.bytes.append(folderBytes);
@@ -128,22 +155,42 @@ QList<Entry> readEntries(
     return entries;
 }
 
+// The device of an open folder; no value when it cannot be asked.
+std::optional<dev_t> deviceOf(int fd)
+{
+    struct stat st;
+    if (systemCalls().fstat(fd, &st) != 0)
+        return std::nullopt;
+    return st.st_dev;
+}
+
 // Visits the entries of one folder, entering subfolders as they come. No descriptor stays open
-// while a subfolder is walked, so depth is not limited by the number of open files.
+// while a subfolder is walked, so depth is not limited by the number of open files. device is
+// the walked folder's, for options.oneFileSystem.
 void walkEntries(const QList<Entry>& entries, const WalkOptions& options,
-    const std::function<void(const QString&, const ItemInfo&)>& visit, const StopToken& stop)
+    const std::function<void(const QString&, const ItemInfo&)>& visit, dev_t device, const StopToken& stop)
 {
     for (const Entry& entry : entries) {
         if (stop.stopRequested())
             return;
-        visit(entry.path, entry.info);
-        if (!entry.info.isDirectory)
+        if (!entry.info.isDirectory) {
+            visit(entry.path, entry.info);
             continue;
+        }
         // O_NOFOLLOW: a folder replaced by a link since it was read is not entered.
         const int fd = systemCalls().open(entry.bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
-        if (fd < 0)
-            continue; // unreadable folders are passed over
-        walkEntries(readEntries(fd, entry.path, entry.bytes, options, stop), options, visit, stop);
+        const int openError = errno;
+        // A mount point shows the device of the file system mounted there.
+        if (fd >= 0 && options.oneFileSystem && deviceOf(fd) != device) {
+            systemCalls().close(fd);
+            continue;
+        }
+        visit(entry.path, entry.info);
+        if (fd < 0) {
+            reportUnreadable(options, entry.path, openError);
+            continue;
+        }
+        walkEntries(readEntries(fd, entry.path, entry.bytes, options, stop), options, visit, device, stop);
     }
 }
 
@@ -181,6 +228,25 @@ QUrl fileUrl(const QString& path)
     return QUrl::fromEncoded("file://" + encoded(path).toPercentEncoding("/"), QUrl::StrictMode);
 }
 
+QString currentFolder()
+{
+    // getcwd fails with ERANGE until the buffer holds the whole path.
+    QByteArray buffer(256, Qt::Uninitialized);
+    while (!systemCalls().getcwd(buffer.data(), size_t(buffer.size()))) {
+        if (errno != ERANGE || buffer.size() > (1 << 20))
+            return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return decoded(buffer.constData(), qsizetype(std::strlen(buffer.constData())));
+}
+
+QString absolutePath(const QString& path)
+{
+    const QString current = path.startsWith(u'/') ? QString() : currentFolder();
+    // Without a working folder the path stays relative, and using it fails with the system's reason.
+    return Paths::standardized(current.isEmpty() ? path : Paths::appending(current, path));
+}
+
 bool itemExists(const QString& path)
 {
     struct stat st;
@@ -193,9 +259,13 @@ bool walk(const QString& folder, const WalkOptions& options,
     const QString root = folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
     const QByteArray rootBytes = encoded(root);
     const int fd = systemCalls().open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0)
+    if (fd < 0) {
+        if (options.unreadable)
+            options.unreadable(root, errorText(errno));
         return false;
-    walkEntries(readEntries(fd, root, rootBytes, options, stop), options, visit, stop);
+    }
+    const dev_t device = deviceOf(fd).value_or(0);
+    walkEntries(readEntries(fd, root, rootBytes, options, stop), options, visit, device, stop);
     return true;
 }
 

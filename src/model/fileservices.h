@@ -52,6 +52,13 @@ QString changedSinceScan();
 // UTF-8 still names the same item.
 QUrl fileUrl(const QString& path);
 
+// The process's working folder, decoded from its bytes as every path is; empty when it cannot be
+// read (it was removed, or is too long).
+QString currentFolder();
+
+// The absolute, standardised form of a path: a relative one is taken from the working folder.
+QString absolutePath(const QString& path);
+
 // True for an item of any kind at the path, a dangling symbolic link included.
 bool itemExists(const QString& path);
 
@@ -66,12 +73,20 @@ struct WalkOptions {
     // With acceptsFile: false leaves accepted files whose kind the listing gives unqueried, so
     // they are visited without size or identity.
     bool queryFiles = true;
+    // When set, a folder on another file system than the walked folder (a mount point) is
+    // neither visited nor entered.
+    bool oneFileSystem = false;
+    // When given, called for each folder that could not be opened or listed to its end and each
+    // item that could not be queried, with the system's reason; the walk goes on without it.
+    // Items that vanish while the walk runs are not reported.
+    std::function<void(const QString& path, const QString& reason)> unreadable = nullptr;
 };
 
 // Calls visit for every item below the folder (not the folder itself), depth first, with its
 // resource values. Symbolic links are reported but never followed; unreadable folders are passed
-// over. Returns false when the folder itself cannot be opened. Once stop is raised, no further
-// entry is read or reported.
+// over (and handed to options.unreadable). Returns false when the folder itself cannot be opened,
+// which options.unreadable hears of too. Once stop is raised, no further entry is read or
+// reported.
 bool walk(const QString& folder, const WalkOptions& options,
     const std::function<void(const QString& path, const ItemInfo& info)>& visit, const StopToken& stop = {});
 

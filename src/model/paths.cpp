@@ -94,6 +94,14 @@ QString standardized(const QString& path)
     return joined.isEmpty() ? QStringLiteral(".") : joined;
 }
 
+QString relative(const QString& root, const QString& path)
+{
+    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+    if (path.startsWith(prefix) && path.size() > prefix.size())
+        return path.mid(prefix.size());
+    return path;
+}
+
 int componentCount(const QString& path)
 {
     const int parts = int(path.split(u'/', Qt::SkipEmptyParts).size());

@@ -17,6 +17,8 @@ QString parent(const QString& path);
 QString appending(const QString& folder, const QString& component);
 // "." and ".." components and a trailing "/" removed; links not resolved.
 QString standardized(const QString& path);
+// The path relative to root when it lies below root, else the path itself.
+QString relative(const QString& root, const QString& path);
 // The number of components ("/" counts as one).
 int componentCount(const QString& path);
 // The path or name as shown to people: each byte of the name on disk that is not valid UTF-8

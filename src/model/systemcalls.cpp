@@ -54,6 +54,7 @@ SystemCalls nativeSystemCalls()
     calls.fdopendir = ::fdopendir;
     calls.readdir = ::readdir;
     calls.closedir = ::closedir;
+    calls.getcwd = ::getcwd;
     return calls;
 }
 

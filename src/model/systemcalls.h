@@ -40,6 +40,7 @@ struct SystemCalls {
     std::function<DIR*(int fd)> fdopendir;
     std::function<dirent*(DIR* dir)> readdir;
     std::function<int(DIR* dir)> closedir;
+    std::function<char*(char* buffer, size_t size)> getcwd;
 };
 
 // The table the file services use.

@@ -25,6 +25,8 @@ namespace BackgroundScan {
 using Progress = std::function<void(int index, int total)>;
 
 template <typename Result> struct Steps {
+    // main thread, once the files are listed: the folders and files the listing could not read
+    std::function<void(QList<UnreadablePath> unreadable)> unreadable;
     std::function<void(int count)> listed; // main thread
     std::function<Result(const QStringList& files, const Progress&, const StopToken&)> plan; // worker thread
     std::function<void(int index, int total)> progress; // main thread
@@ -157,11 +159,16 @@ template <typename Result> void Runner::start(QObject* owner, const QString& fol
     auto relay
         = std::make_shared<detail::ProgressRelay>([shared](int index, int total) { shared->progress(index, total); });
     QThreadPool::globalInstance()->start([guard, stop, folder, shared, relay] {
-        const QStringList files = audioFiles(folder, stop);
+        QList<UnreadablePath> unreadable;
+        const QStringList files = audioFiles(folder, stop, &unreadable);
         if (stop.stopRequested())
             return;
         const int count = int(files.size());
-        detail::post(guard, stop, [shared, count] { shared->listed(count); });
+        detail::post(guard, stop, [shared, count, unreadable = std::move(unreadable)]() mutable {
+            if (shared->unreadable)
+                shared->unreadable(std::move(unreadable));
+            shared->listed(count);
+        });
         const Progress progress
             = [guard, stop, relay](int index, int total) { relay->record(guard, stop, relay, index, total); };
         auto result = std::make_shared<Result>(shared->plan(files, progress, stop));

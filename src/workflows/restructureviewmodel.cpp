@@ -25,19 +25,28 @@ void RestructureViewModel::setPlans(const QList<RestructureEngine::Plan>& plans)
     setFailures(PlanSelection::failureLines(m_plans));
 }
 
+void RestructureViewModel::setEmptyFolders(const QStringList& emptyFolders)
+{
+    m_emptyFolders = emptyFolders;
+    emit emptyFoldersChanged();
+}
+
 void RestructureViewModel::keepPlans(bool keep)
 {
     m_keptPlans = keep ? m_plans : decltype(m_plans) {};
+    m_keptEmptyFolders = keep ? m_emptyFolders : QStringList();
 }
 
 void RestructureViewModel::restoreKeptPlans()
 {
     setPlans(std::exchange(m_keptPlans, {}));
+    setEmptyFolders(std::exchange(m_keptEmptyFolders, {}));
 }
 
 void RestructureViewModel::clearPlans()
 {
     setPlans({});
+    setEmptyFolders({});
 }
 
 void RestructureViewModel::scan()
@@ -47,17 +56,25 @@ void RestructureViewModel::scan()
     const MetadataSource from = source();
     const FolderStructure structure = m_structure;
     const std::optional<ExportifyCSV> table = csv();
-    startScan<RestructureEngine::BuildResult>(
+    struct Found {
+        RestructureEngine::BuildResult built;
+        QStringList emptyFolders;
+    };
+    startScan<Found>(
         [from, structure, table](const QString& root, const QStringList& files,
             const BackgroundScan::Progress& progress, const StopToken& stop) {
-            return RestructureEngine::buildPlans(
-                root, files, from, table ? &*table : nullptr, structure, progress, stop);
+            Found found { RestructureEngine::buildPlans(
+                              root, files, from, table ? &*table : nullptr, structure, progress, stop),
+                {} };
+            found.emptyFolders = RestructureEngine::emptyFolders(root, stop);
+            return found;
         },
         [this, structure] { return m_structure == structure; },
-        [this](RestructureEngine::BuildResult result) {
-            setPlans(result.plans);
-            setSelectedIDs(PlanSelection::idsOf(result.plans));
-            setSkipped(result.skipped);
+        [this](Found found) {
+            setPlans(found.built.plans);
+            setSelectedIDs(PlanSelection::idsOf(found.built.plans));
+            setSkipped(found.built.skipped);
+            setEmptyFolders(found.emptyFolders);
         });
 }
 
@@ -91,6 +108,7 @@ void RestructureViewModel::applySelectedUntil(const StopToken& stop)
     setLastBatch(journal.isValid() && counts.movedCount + counts.removedCount > 0 ? journal.id() : QString());
 
     setPlans(PlanSelection::notDone(chosen));
+    setEmptyFolders({});
     setResultMessage(resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount));
     setResultStyle(counts.failedCount > 0 ? ResultStyle::warning : ResultStyle::success);
     setScanned(false);
@@ -115,4 +133,28 @@ QString RestructureViewModel::resultMessageFor(int movedCount, int removedCount,
     if (failedCount >= 1)
         message += QStringLiteral(" %1 failed (see list).").arg(failedCount);
     return message;
+}
+
+QString RestructureViewModel::emptyFoldersLine(qsizetype count)
+{
+    if (count == 0)
+        return QStringLiteral("Any folder the moves leave empty will be removed");
+    return QStringLiteral("%1 empty folder%2 will be removed, and any folder the moves leave empty")
+        .arg(count)
+        .arg(pluralS(count));
+}
+
+QString RestructureViewModel::emptyFoldersNote() const
+{
+    // A long list is cut: the count says how many there are.
+    constexpr qsizetype named = 8;
+    const QString line = emptyFoldersLine(m_emptyFolders.size());
+    if (m_emptyFolders.isEmpty())
+        return line + u'.';
+    QStringList names;
+    for (qsizetype i = 0; i < m_emptyFolders.size() && i < named; ++i)
+        names.append(Paths::displayText(Paths::relative(scannedFolder(), m_emptyFolders.at(i))) + u'/');
+    if (m_emptyFolders.size() > named)
+        names.append(QStringLiteral("…"));
+    return line + QStringLiteral(": ") + names.join(QStringLiteral(", "));
 }

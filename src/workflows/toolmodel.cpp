@@ -71,6 +71,34 @@ void ToolModel::setFailures(const QStringList& failures)
     emit failuresChanged();
 }
 
+void ToolModel::setUnreadable(const QList<UnreadablePath>& unreadable)
+{
+    m_unreadable = unreadable;
+    emit unreadableChanged();
+}
+
+QString ToolModel::unreadableNote() const
+{
+    if (m_unreadable.isEmpty())
+        return {};
+    return QStringLiteral("%1 folders or files could not be read").arg(m_unreadable.size());
+}
+
+QStringList ToolModel::unreadableLines() const
+{
+    QStringList lines;
+    for (const UnreadablePath& path : m_unreadable) {
+        const QString shown = path.path == m_scannedFolder ? path.path : Paths::relative(m_scannedFolder, path.path);
+        lines.append(Paths::displayText(shown) + QStringLiteral(": ") + path.reason);
+    }
+    return lines;
+}
+
+QStringList ToolModel::failureListLines() const
+{
+    return m_scanned ? m_failures + unreadableLines() : m_failures;
+}
+
 void ToolModel::setLastBatch(const QString& id)
 {
     m_lastBatch = id;
@@ -97,6 +125,7 @@ void ToolModel::reset()
     clearResults();
     setScanned(false);
     setResultMessage({});
+    setUnreadable({});
     setLastBatch({});
 }
 
@@ -114,6 +143,7 @@ void ToolModel::restore(const Outcome& outcome)
 {
     setScanned(outcome.scanned);
     setResultMessage(outcome.resultMessage);
+    setUnreadable(outcome.unreadable);
     setProgressValue(outcome.progressValue);
     setProgressTotal(outcome.progressTotal);
     setProgressText(outcome.progressText);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "model/audioscan.h"
 #include "model/batchlock.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/resultstyle.h"
 #include "workflows/scantexts.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 
 // The state that every tool shares: the folder, the background scan with its progress, whether
@@ -27,6 +30,7 @@ class ToolModel : public QObject {
     Q_PROPERTY(QString resultMessage READ resultMessage WRITE setResultMessage NOTIFY resultMessageChanged)
     Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
     Q_PROPERTY(QStringList failures READ failures NOTIFY failuresChanged)
+    Q_PROPERTY(QList<UnreadablePath> unreadable READ unreadable NOTIFY unreadableChanged)
     Q_PROPERTY(bool canScan READ canScan NOTIFY canScanChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
     Q_PROPERTY(QString batchRefusal READ batchRefusal NOTIFY batchRefusalChanged)
@@ -58,6 +62,16 @@ public:
     void setResultStyle(ResultStyle resultStyle);
     // One "{name}: {reason}" line per failed item of the last confirmation or undo.
     QStringList failures() const { return m_failures; }
+    // The folders and files the last scan could not read, with the system's reasons, in the order
+    // the scan met them; what is below them is missing from the preview.
+    QList<UnreadablePath> unreadable() const { return m_unreadable; }
+    // "{n} folders or files could not be read", shown beside the preview; empty when none.
+    QString unreadableNote() const;
+    // One "{path}: {reason}" line per unreadable folder or file, its path below the folder.
+    QStringList unreadableLines() const;
+    // What the page's failure list shows: the failures, and while the preview is shown, the
+    // unreadable folders and files.
+    QStringList failureListLines() const;
 
     // Whether a scan can start: a folder is chosen and none is running.
     virtual bool canScan() const;
@@ -87,6 +101,7 @@ signals:
     void resultMessageChanged();
     void resultStyleChanged();
     void failuresChanged();
+    void unreadableChanged();
     void canScanChanged();
     void canUndoChanged();
     void batchRefusalChanged();
@@ -140,12 +155,14 @@ private:
         int progressTotal = 0;
         bool scanned = false;
         QString resultMessage;
+        QList<UnreadablePath> unreadable;
     };
     void restore(const Outcome& outcome);
     // Called when a scan ends: true when its results are to be stored. A scan whose folder or
     // options changed meanwhile ends here; one that a later scan replaced leaves the fields to
     // that one.
     bool endScan(quint64 serial, const QString& folder, bool stillWanted);
+    void setUnreadable(const QList<UnreadablePath>& unreadable);
 
     BackgroundScan::Runner m_scan;
     Outcome m_beforeScan;
@@ -161,6 +178,7 @@ private:
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
     QStringList m_failures;
+    QList<UnreadablePath> m_unreadable;
     QString m_lastBatch;
     QString m_batchRefusal;
 };
@@ -174,7 +192,7 @@ void ToolModel::startScan(ScanWording wording,
         return;
     // A scan that replaces a running one keeps what was there before the first.
     if (!m_isScanning) {
-        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_scanned, m_resultMessage };
+        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_scanned, m_resultMessage, m_unreadable };
         keepResults(true);
     }
     reset();
@@ -186,6 +204,9 @@ void ToolModel::startScan(ScanWording wording,
     const quint64 serial = ++m_scanSerial;
     const QString folder = m_folder;
     BackgroundScan::Steps<Result> steps;
+    // Held until the scan's results are stored with them.
+    auto unreadable = std::make_shared<QList<UnreadablePath>>();
+    steps.unreadable = [unreadable](QList<UnreadablePath> found) { *unreadable = std::move(found); };
     steps.listed = std::move(wording.listed);
     steps.plan = std::move(work);
     steps.progress = [this, step = std::move(wording.step)](int index, int total) {
@@ -193,15 +214,16 @@ void ToolModel::startScan(ScanWording wording,
         setProgressTotal(total);
         setProgressText(step(index, total));
     };
-    steps.finished
-        = [this, serial, folder, stillWanted = std::move(stillWanted), store = std::move(store)](Result result) {
-              m_beforeScan = {};
-              keepResults(false);
-              if (!endScan(serial, folder, stillWanted()))
-                  return;
-              store(std::move(result));
-              setScanned(true);
-              setIsScanning(false);
-          };
+    steps.finished = [this, serial, folder, unreadable, stillWanted = std::move(stillWanted), store = std::move(store)](
+                         Result result) {
+        m_beforeScan = {};
+        keepResults(false);
+        if (!endScan(serial, folder, stillWanted()))
+            return;
+        setUnreadable(*unreadable);
+        store(std::move(result));
+        setScanned(true);
+        setIsScanning(false);
+    };
     m_scan.start(this, folder, std::move(steps));
 }

@@ -1,13 +1,21 @@
 #include "helpers/clirun.h"
 #include "support/testtree.h"
+#include "support/tmpfsmount.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +57,19 @@ QStringList withRoot(QStringList arguments, const QString& root)
     return arguments;
 }
 
+// Runs the program through the shell, so that its arguments and working folder can be bytes that
+// are not UTF-8. In the script, $0 is the program and $1 the root.
+CliRun::Result runInShell(const QString& script, const QString& root)
+{
+    return CliRun::runWith(u"sh"_s, { u"-c"_s, script, CliRun::program(), root });
+}
+
+bool existsAsBytes(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
 } // namespace
 
 class TestCliTools : public QObject {
@@ -69,6 +90,11 @@ private slots:
     void keepInPriority_data();
     void keepInPriority();
     void audioMatch();
+    void folderNameNotUtf8_data();
+    void folderNameNotUtf8();
+    void unreadableFoldersAreSaid_data();
+    void unreadableFoldersAreSaid();
+    void cleanUpStaysOnTheRootsFileSystem();
 };
 
 void TestCliTools::preview_data()
@@ -380,6 +406,14 @@ void TestCliTools::exitStatus_data()
         << QStringList { u"duplicates"_s, u"ROOT"_s, u"--match=recording"_s } << 2 << u"not available yet"_s;
     QTest::newRow("unknown source") << QStringList { u"rename"_s, u"ROOT"_s, u"--source"_s, u"id3"_s } << 2
                                     << u"--source takes tags|csv|filename|song-artist|artist-song"_s;
+    QTest::newRow("--apply with a value")
+        << QStringList { u"rename"_s, u"ROOT"_s, u"--apply=yes"_s } << 2 << u"--apply takes no value"_s;
+    QTest::newRow("--apply with an empty value")
+        << QStringList { u"duplicates"_s, u"ROOT"_s, u"--apply="_s } << 2 << u"--apply takes no value"_s;
+    QTest::newRow("--apply with a value, restructure")
+        << QStringList { u"restructure"_s, u"ROOT"_s, u"--apply=no"_s } << 2 << u"--apply takes no value"_s;
+    QTest::newRow("--json with a value") << QStringList { u"history"_s, u"--json=1"_s } << 2
+                                         << u"does not take the option “--json”"_s;
     QTest::newRow("option without its value")
         << QStringList { u"rename"_s, u"ROOT"_s, u"--format"_s } << 2 << u"--format needs a value"_s;
     QTest::newRow("another command's option")
@@ -483,6 +517,141 @@ void TestCliTools::progressOnlyOnATerminal()
     const qsizetype wiped = shown.lastIndexOf("\r\x1b[K");
     const qsizetype output = shown.indexOf("keep   A/x.mp3");
     QVERIFY2(bar >= 0 && output > wiped && wiped > bar, shown.constData());
+}
+
+void TestCliTools::folderNameNotUtf8_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("apply");
+
+    // "tr\351e" is "trée" in Latin-1: its é is the single byte 0xE9, which is not UTF-8.
+    QTest::newRow("named") << u"exec \"$0\" rename \"$(printf '%s/tr\\351e' \"$1\")\""_s << false;
+    QTest::newRow("working folder") << u"cd \"$(printf '%s/tr\\351e' \"$1\")\" && exec \"$0\" rename ."_s << false;
+    QTest::newRow("working folder, relative path")
+        << u"cd \"$1\" && exec \"$0\" rename \"$(printf 'tr\\351e')\""_s << false;
+    QTest::newRow("named, applied") << u"exec \"$0\" rename \"$(printf '%s/tr\\351e' \"$1\")\" --apply"_s << true;
+    QTest::newRow("working folder, applied")
+        << u"cd \"$(printf '%s/tr\\351e' \"$1\")\" && exec \"$0\" rename . --apply"_s << true;
+}
+
+// A folder whose name is not UTF-8 is worked on, whether it is named on the command line or is the
+// working folder.
+void TestCliTools::folderNameNotUtf8()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, apply);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path())
+        + "/tr\xe9"
+          "e";
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    QFile fixture(TestTree::fixturePath(u"tagged.mp3"_s));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    const int fd = ::open((folder + "/x.mp3").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+
+    const CliRun::Result result = runInShell(script, dir.path());
+    QVERIFY2(result.status == 0, result.err.constData());
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    const QStringList printed = lines(result.outText());
+    QVERIFY2(printed.contains(u"x.mp3 → Tagged Title - Tagged Artist.mp3"_s), result.out.constData());
+    QVERIFY2(printed.contains(u"1 files can be renamed"_s), result.out.constData());
+    QCOMPARE(existsAsBytes(folder + "/x.mp3"), !apply);
+    QCOMPARE(existsAsBytes(folder + "/Tagged Title - Tagged Artist.mp3"), apply);
+}
+
+void TestCliTools::unreadableFoldersAreSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("json");
+
+    for (const bool json : { false, true }) {
+        const char* output = json ? "json" : "text";
+        QTest::addRow("rename, %s", output) << QStringList { u"rename"_s, u"ROOT"_s } << json;
+        QTest::addRow("restructure, %s", output) << QStringList { u"restructure"_s, u"ROOT"_s } << json;
+        QTest::addRow("duplicates, %s", output) << QStringList { u"duplicates"_s, u"ROOT"_s } << json;
+    }
+}
+
+// A folder the scan cannot read is named on stderr with the reason, and in the JSON document; the
+// preview still ends with status 0. The folder belongs to root and the command runs as nobody,
+// so that it cannot be opened.
+void TestCliTools::unreadableFoldersAreSaid()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, json);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    buildLibrary(root);
+    TestTree::copyFixture(u"tagged.mp3"_s, root, u"Locked/x again.mp3"_s);
+    QVERIFY(QFile::setPermissions(root, QFile::permissions(root) | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(
+        root + u"/Locked"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    QStringList full = withRoot(arguments, root);
+    if (json)
+        full << u"--json"_s;
+    const CliRun::Result result = CliRun::runWith(u"setpriv"_s,
+        QStringList { u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, CliRun::program() } + full);
+    const QString out = result.outText();
+    const QString err = result.errText();
+    if (err.startsWith(u"setpriv"_s))
+        QSKIP("cannot run the command as nobody here");
+    QCOMPARE(result.status, 0);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    QCOMPARE(lines(err), QStringList { u"tessarin-cli: cannot read %1/Locked: %2"_s.arg(root, reason) });
+    if (json) {
+        QJsonParseError error;
+        const QJsonObject document = QJsonDocument::fromJson(out.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(document.value(u"unreadable"_s).toArray(),
+            (QJsonArray { QJsonObject { { u"path"_s, u"Locked"_s }, { u"reason"_s, reason } } }));
+    }
+}
+
+// End to end: a file system mounted inside the folder keeps everything it holds, also empty
+// folders, its lost+found and its .DS_Store; the preview names only the root's own empty folders,
+// and undo brings those back.
+void TestCliTools::cleanUpStaysOnTheRootsFileSystem()
+{
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    TestTree::copyFixture(u"tagged.mp3"_s, root, u"In/x.mp3"_s);
+    QVERIFY(QDir(root).mkpath(u"Old/Empty"_s));
+    const TmpfsMount mount(root + u"/Holder/Volume"_s);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.whyNot()));
+    QVERIFY(QDir(mount.path()).mkpath(u"lost+found"_s));
+    QVERIFY(QDir(mount.path()).mkpath(u"empty/inner"_s));
+    TestTree::write(mount.path(), u".DS_Store"_s, "finder");
+    const auto before = CliRun::snapshot(root);
+    const auto onTheMount = CliRun::snapshot(mount.path());
+
+    const CliRun::Result preview = CliRun::run({ u"restructure"_s, root });
+    QCOMPARE(preview.status, 0);
+    const QStringList printed = lines(preview.outText());
+    QVERIFY2(printed.contains(u"remove Old/Empty/"_s) && printed.contains(u"remove Old/"_s), preview.out.constData());
+    QVERIFY2(!preview.outText().contains(u"Volume"_s), preview.out.constData());
+    QVERIFY2(printed.contains(u"2 empty folders will be removed, and any folder the moves leave empty"_s),
+        preview.out.constData());
+
+    const CliRun::Result applied = CliRun::run({ u"restructure"_s, root, u"--apply"_s });
+    QCOMPARE(applied.status, 0);
+    QCOMPARE(CliRun::snapshot(mount.path()), onTheMount);
+    QVERIFY(!QFileInfo::exists(root + u"/Old"_s));
+    QVERIFY(!QFileInfo::exists(root + u"/In"_s));
+
+    const CliRun::Result undone = CliRun::run({ u"undo"_s });
+    QCOMPARE(undone.status, 0);
+    QCOMPARE(CliRun::snapshot(root), before);
 }
 
 QTEST_GUILESS_MAIN(TestCliTools)

@@ -1,7 +1,10 @@
 #include "csv/exportifycsv.h"
 #include "engines/restructureengine.h"
 #include "model/audioscan.h"
+#include "model/batchjournal.h"
+#include "model/systemcalls.h"
 #include "support/testtree.h"
+#include "support/tmpfsmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +74,34 @@ QStringList entries(const QString& root)
     return out;
 }
 
+// The number of items in the private Trash.
+int trashedCount()
+{
+    return int(QDir(QDir::home().filePath(u".local/share/Trash/info"_s)).entryList(QDir::Files | QDir::Hidden).size());
+}
+
+// The number of ".DS_Store" items below root that are not folders (links included).
+int dsStoreCount(const QString& root)
+{
+    int count = 0;
+    QDirIterator it(root, { u".DS_Store"_s }, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isSymLink() || !it.fileInfo().isDir())
+            ++count;
+    }
+    return count;
+}
+
+QStringList relativeTo(const QString& root, const QStringList& paths)
+{
+    QStringList out;
+    for (const QString& path : paths)
+        out << relativeTo(root, path);
+    return out;
+}
+
 } // namespace
 
 class TestRestructureEngine : public QObject {
@@ -86,6 +117,9 @@ private slots:
     void emptyFileList();
     void removeEmptyFolders_data();
     void removeEmptyFolders();
+    void cleanUpStaysOnTheRootsFileSystem_data();
+    void cleanUpStaysOnTheRootsFileSystem();
+    void cleanUpKeepsWhatItCannotRecord();
     void applyMovesAndCleansUp();
     void applyWithVanishedSource();
     void applyWithDestinationTakenAfterPlanning();
@@ -383,10 +417,97 @@ void TestRestructureEngine::removeEmptyFolders()
         makeItem(root, spec, outsideDir.path());
     const QStringList outside = entries(outsideDir.path());
 
-    QCOMPARE(RestructureEngine::removeEmptyFolders(root), removed);
+    const int dsStores = dsStoreCount(root);
+    const int trashed = trashedCount();
+
+    // The preview names the folders that go, in the order they go.
+    const QStringList expected = RestructureEngine::emptyFolders(root);
+    QStringList gone;
+    QCOMPARE(RestructureEngine::removeEmptyFolders(root, &gone), removed);
+    QCOMPARE(relativeTo(root, gone), relativeTo(root, expected));
     QVERIFY(QFileInfo(root).isDir());
     QCOMPARE(entries(root), remaining);
     QCOMPARE(entries(outsideDir.path()), outside); // nothing reached through a link is touched
+    // The ".DS_Store" files that went are in the Trash, not deleted.
+    QCOMPARE(trashedCount() - trashed, dsStores - dsStoreCount(root));
+}
+
+// The clean-up stays on the root's file system: a file system mounted below the root keeps its
+// folders, empty or not, and the mount point and the folder that holds it stay.
+void TestRestructureEngine::cleanUpStaysOnTheRootsFileSystem_data()
+{
+    QTest::addColumn<QStringList>("mounted"); // items made on the mounted file system
+
+    QTest::newRow("empty mount") << QStringList {};
+    QTest::newRow("empty folder on the mount") << QStringList { u"dir:empty"_s };
+    QTest::newRow("lost+found") << QStringList { u"dir:lost+found"_s };
+    QTest::newRow(".DS_Store only") << QStringList { u".DS_Store"_s };
+    QTest::newRow("chain of empty folders with a .DS_Store") << QStringList { u"dir:a/b/c"_s, u"a/b/.DS_Store"_s };
+}
+
+void TestRestructureEngine::cleanUpStaysOnTheRootsFileSystem()
+{
+    QFETCH(QStringList, mounted);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    makeItem(root, u"dir:Old/Empty"_s);
+    const TmpfsMount mount(root + u"/Holder/Volume"_s);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.whyNot()));
+    for (const QString& spec : mounted)
+        makeItem(mount.path(), spec);
+    const QStringList onTheMount = entries(mount.path());
+    const int trashed = trashedCount();
+
+    QCOMPARE(relativeTo(root, RestructureEngine::emptyFolders(root)), (QStringList { u"Old/Empty"_s, u"Old"_s }));
+    QCOMPARE(RestructureEngine::removeEmptyFolders(root), 2);
+    QCOMPARE(entries(mount.path()), onTheMount);
+    QVERIFY(QFileInfo(mount.path()).isDir());
+    QVERIFY(!QFileInfo::exists(root + u"/Old"_s));
+    QCOMPARE(trashedCount(), trashed);
+}
+
+// A ".DS_Store" goes only once its move to the Trash is on record: when the journal cannot take
+// the record, the file and its folder stay. Other folders still go.
+void TestRestructureEngine::cleanUpKeepsWhatItCannotRecord()
+{
+    QTemporaryDir dir;
+    QTemporaryDir journals;
+    QVERIFY(dir.isValid() && journals.isValid());
+    const QString root = dir.path();
+    makeItem(root, u"Finder/.DS_Store"_s);
+    makeItem(root, u"dir:Plain"_s);
+    BatchJournal::Writer journal = BatchJournal::Writer::beginIn(journals.path(), u"restructure"_s, root, {}, nullptr);
+    QVERIFY(journal.isValid());
+    const int trashed = trashedCount();
+
+    QStringList gone;
+    {
+        FileServices::SystemCalls calls = FileServices::systemCalls();
+        calls.fdatasync = [](int) {
+            errno = EIO;
+            return -1;
+        };
+        const FileServices::SystemCallsOverride failing(calls);
+        QCOMPARE(RestructureEngine::removeEmptyFolders(root, &gone, &journal), 1);
+    }
+    QCOMPARE(relativeTo(root, gone), QStringList { u"Plain"_s });
+    QCOMPARE(entries(root), (QStringList { u"Finder/"_s, u"Finder/.DS_Store"_s }));
+    QCOMPARE(trashedCount(), trashed);
+
+    // Once the journal takes records again, the file goes to the Trash on record.
+    QCOMPARE(RestructureEngine::removeEmptyFolders(root, &gone, &journal), 1);
+    journal.finish();
+    QCOMPARE(trashedCount(), trashed + 1);
+    const std::optional<BatchJournal::Batch> batch = BatchJournal::read(journal.path());
+    QVERIFY(batch);
+    QCOMPARE(batch->changes.size(), 1);
+    QCOMPARE(batch->changes.first().kind, BatchJournal::Change::Kind::trash);
+    QCOMPARE(batch->changes.first().from, root + u"/Finder/.DS_Store"_s);
+    QVERIFY(batch->outcomes.first() && batch->outcomes.first()->done);
+    QVERIFY(batch->outcomes.first()->trashedAfterMs > 0);
 }
 
 void TestRestructureEngine::applyMovesAndCleansUp()

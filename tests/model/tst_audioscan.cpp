@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -36,6 +38,8 @@ private slots:
     void nothingToList_data();
     void nothingToList();
     void unreadableFoldersArePassedOver();
+    void unreadablePathsAreSaid_data();
+    void unreadablePathsAreSaid();
     void stoppedListingIsEmpty();
     void longListingInBrowserOrder();
 };
@@ -70,6 +74,18 @@ std::optional<QStringList> audioFilesAsUnprivilegedUser(const QString& folder)
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return out.isEmpty() ? QStringList() : QString::fromUtf8(out).split(u'\n');
+}
+
+// readdir as a file system gives it that does not record the kind of each item.
+dirent* readdirWithoutKinds(DIR* dir)
+{
+    static dirent unknown;
+    const dirent* entry = ::readdir(dir);
+    if (!entry)
+        return nullptr;
+    std::memcpy(&unknown, entry, offsetof(dirent, d_name) + std::strlen(entry->d_name) + 1);
+    unknown.d_type = DT_UNKNOWN;
+    return &unknown;
 }
 
 } // namespace
@@ -137,15 +153,7 @@ void TestAudioScan::listsAudioFilesInBrowserOrder()
     };
     FileServices::SystemCalls calls = FileServices::nativeSystemCalls();
     if (!kindsListed) {
-        calls.readdir = [](DIR* dir) -> dirent* {
-            static dirent unknown;
-            const dirent* entry = ::readdir(dir);
-            if (!entry)
-                return nullptr;
-            std::memcpy(&unknown, entry, offsetof(dirent, d_name) + std::strlen(entry->d_name) + 1);
-            unknown.d_type = DT_UNKNOWN;
-            return &unknown;
-        };
+        calls.readdir = readdirWithoutKinds;
     }
     const FileServices::SystemCallsOverride listing(calls);
     QCOMPARE(audioFiles(root), expected);
@@ -233,6 +241,106 @@ void TestAudioScan::unreadableFoldersArePassedOver()
         QSKIP("cannot run the listing as an unprivileged user here");
     QCOMPARE(*listed, QStringList { readable });
     QCOMPARE(*listedInClosed, QStringList());
+}
+
+// Each system call of the walk that fails for one folder or file makes that path reported with
+// the system's reason, and the walk goes on with the rest. A folder that vanished meanwhile is
+// no unreadable folder.
+void TestAudioScan::unreadablePathsAreSaid_data()
+{
+    QTest::addColumn<QString>("call"); // the call that fails
+    QTest::addColumn<QString>("target"); // for what, relative to the root ("" for the root)
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QStringList>("listed"); // relative to the root
+    QTest::addColumn<QStringList>("unreadable"); // "{relative path}: {reason}"
+
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+    const QString io = QString::fromLocal8Bit(std::strerror(EIO));
+    const QStringList openOnly { u"open/a.mp3"_s };
+    QTest::newRow("folder cannot be opened")
+        << u"open"_s << u"closed"_s << EACCES << openOnly << QStringList { u"closed: "_s + denied };
+    QTest::newRow("folder below it cannot be opened")
+        << u"open"_s << u"closed/deeper"_s << EIO << QStringList { u"closed/b.mp3"_s, u"open/a.mp3"_s }
+        << QStringList { u"closed/deeper: "_s + io };
+    QTest::newRow("listing cannot start")
+        << u"fdopendir"_s << u"closed"_s << EIO << openOnly << QStringList { u"closed: "_s + io };
+    QTest::newRow("listing breaks off") << u"readdir"_s << u"closed"_s << EIO << openOnly
+                                        << QStringList { u"closed: "_s + io };
+    QTest::newRow("file cannot be queried")
+        << u"fstatat"_s << u"closed/b.mp3"_s << EIO << QStringList { u"closed/deeper/c.mp3"_s, u"open/a.mp3"_s }
+        << QStringList { u"closed/b.mp3: "_s + io };
+    QTest::newRow("root cannot be opened")
+        << u"open"_s << QString() << EACCES << QStringList {} << QStringList { u": "_s + denied };
+    QTest::newRow("folder vanished") << u"open"_s << u"closed"_s << ENOENT << openOnly << QStringList {};
+}
+
+void TestAudioScan::unreadablePathsAreSaid()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, target);
+    QFETCH(int, error);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, unreadable);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    TestTree::copyFixture(u"untagged.mp3"_s, root, u"open/a.mp3"_s);
+    TestTree::copyFixture(u"untagged.mp3"_s, root, u"closed/b.mp3"_s);
+    TestTree::copyFixture(u"untagged.mp3"_s, root, u"closed/deeper/c.mp3"_s);
+    const QByteArray targetPath = QFile::encodeName(target.isEmpty() ? root : root + u'/' + target);
+
+    // The calls find their folder through the descriptor and the listing they were opened for.
+    auto targetFd = std::make_shared<int>(-1);
+    auto targetDir = std::make_shared<DIR*>(nullptr);
+    FileServices::SystemCalls calls = FileServices::nativeSystemCalls();
+    calls.open = [=](const char* path, int flags, mode_t mode) {
+        if (call == u"open"_s && targetPath == path) {
+            errno = error;
+            return -1;
+        }
+        const int fd = ::open(path, flags, mode);
+        if (targetPath == path)
+            *targetFd = fd;
+        return fd;
+    };
+    calls.fdopendir = [=](int fd) -> DIR* {
+        if (fd == *targetFd && call == u"fdopendir"_s) {
+            errno = error;
+            return nullptr;
+        }
+        DIR* opened = ::fdopendir(fd);
+        if (fd == *targetFd)
+            *targetDir = opened;
+        return opened;
+    };
+    calls.readdir = [=](DIR* folder) -> dirent* {
+        if (folder == *targetDir && call == u"readdir"_s) {
+            errno = error;
+            return nullptr;
+        }
+        // The kind left open, so that every item is queried.
+        return readdirWithoutKinds(folder);
+    };
+    calls.fstatat = [=](int folderFd, const char* name, struct stat* st, int flags) {
+        if (call == u"fstatat"_s && targetPath.endsWith(QByteArray("/") + name)) {
+            errno = error;
+            return -1;
+        }
+        return ::fstatat(folderFd, name, st, flags);
+    };
+    const FileServices::SystemCallsOverride failing(calls);
+
+    QList<UnreadablePath> found;
+    const QStringList files = audioFiles(root, {}, &found);
+    QStringList relativeFiles;
+    for (const QString& file : files)
+        relativeFiles << QDir(root).relativeFilePath(file);
+    QCOMPARE(relativeFiles, listed);
+    QStringList lines;
+    for (const UnreadablePath& path : std::as_const(found))
+        lines << (path.path == root ? QString() : QDir(root).relativeFilePath(path.path)) + u": "_s + path.reason;
+    QCOMPARE(lines, unreadable);
 }
 
 void TestAudioScan::stoppedListingIsEmpty()

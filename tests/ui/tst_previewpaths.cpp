@@ -1,5 +1,6 @@
 #include "helpers/pagetesting.h"
 #include "helpers/toolpages.h"
+#include "model/systemcalls.h"
 #include "ui/components/countpill.h"
 #include "ui/pages/grouprowdelegate.h"
 #include "ui/pages/planlistmodel.h"
@@ -11,6 +12,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 using namespace PageTesting;
 
@@ -25,6 +28,8 @@ private slots:
     void clashShowsTheFinalName();
     void scanBringsThePreviewIntoView_data();
     void scanBringsThePreviewIntoView();
+    void unreadableFoldersAreSaid_data();
+    void unreadableFoldersAreSaid();
 };
 
 void TestPreviewPaths::initTestCase()
@@ -157,6 +162,53 @@ void TestPreviewPaths::scanBringsThePreviewIntoView()
     // It stays so once everything has settled.
     QTest::qWait(100);
     QVERIFY(previewInView());
+}
+
+void TestPreviewPaths::unreadableFoldersAreSaid_data()
+{
+    ToolPages::addToolRows();
+}
+
+// A folder the scan cannot open is counted beside the preview and listed with its reason; the
+// next scan of a readable tree takes both away.
+void TestPreviewPaths::unreadableFoldersAreSaid()
+{
+    QFETCH(Feature, feature);
+    const auto dir = homeTree();
+    const QString root = dir->path();
+    ToolPages::fillTree(root);
+    TestTree::copyFixture(QStringLiteral("tagged.mp3"), root, QStringLiteral("closed/three.mp3"));
+    const QByteArray closed = QFile::encodeName(root + QStringLiteral("/closed"));
+    const auto window = TessarinApp::createWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    ToolPages::Controls tool;
+    {
+        FileServices::SystemCalls calls = FileServices::systemCalls();
+        calls.open = [closed, native = calls.open](const char* path, int flags, mode_t mode) {
+            if (closed == path) {
+                errno = EACCES;
+                return -1;
+            }
+            return native(path, flags, mode);
+        };
+        const FileServices::SystemCallsOverride failing(calls);
+        tool = ToolPages::scanned(window.get(), feature, root);
+    }
+    QVERIFY(tool.page);
+    QApplication::processEvents();
+    QVERIFY(shown(tool.unreadable, tool.page));
+    QCOMPARE(tool.unreadable->text(), QStringLiteral("1 folders or files could not be read"));
+    QCOMPARE(tool.failures->lines(),
+        QStringList { QStringLiteral("closed: ") + QString::fromLocal8Bit(std::strerror(EACCES)) });
+
+    QTest::mouseClick(tool.cancel, Qt::LeftButton, {}, tool.cancel->rect().center());
+    QTest::mouseClick(tool.scan, Qt::LeftButton, {}, tool.scan->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(tool.scanned(), 20000);
+    QApplication::processEvents();
+    QVERIFY(!tool.unreadable->isVisible());
+    QCOMPARE(tool.failures->lines(), QStringList());
 }
 
 QTEST_MAIN(TestPreviewPaths)

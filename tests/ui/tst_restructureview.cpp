@@ -36,6 +36,7 @@ private slots:
     void exampleFollowsTheStructure();
     void structureChangeClearsTheResult();
     void sameCsvAgainKeepsThePreview();
+    void previewNamesEmptyFolders();
 
 private:
     void pickAndScan();
@@ -230,6 +231,18 @@ void TestRestructureView::sameCsvAgainKeepsThePreview()
     QTRY_COMPARE(m_page->model()->csv()->size(), 2);
     QVERIFY(m_page->model()->scanned());
     QVERIFY(shown(m_page->review()->preview(), m_page));
+}
+
+// The preview says which folders the clean-up removes: those empty already by name, the others
+// by rule.
+void TestRestructureView::previewNamesEmptyFolders()
+{
+    QVERIFY(QDir(m_root).mkpath(QStringLiteral("Old/Empty")));
+    pickAndScan();
+    QLabel* note = m_page->review()->noteLabel();
+    QVERIFY(shown(note, m_page));
+    QCOMPARE(note->text(),
+        QStringLiteral("2 empty folders will be removed, and any folder the moves leave empty: Old/Empty/, Old/"));
 }
 
 QTEST_MAIN(TestRestructureView)

@@ -57,6 +57,7 @@ private slots:
     void applyWithNothingIncluded();
     void applyMovesIncludedFiles();
     void applyWithFailure();
+    void scanNamesFoldersEmptyAlready();
     void resultMessage_data();
     void resultMessage();
     void modelDeletedDuringScan();
@@ -384,6 +385,42 @@ void TestRestructureViewModel::applyWithFailure()
     QVERIFY(model.resultMessage().isEmpty());
     QCOMPARE(model.resultStyle(), ResultStyle::warning);
     QCOMPARE(model.folder(), root);
+}
+
+// The preview names the folders that are empty already, which the clean-up removes with those the
+// moves leave empty; after the confirmation they are gone and the list is empty.
+void TestRestructureViewModel::scanNamesFoldersEmptyAlready()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    writeLibrary(root);
+    QVERIFY(QDir(root).mkpath(u"Empty/Inner"_s));
+    TestTree::write(root, u"Old/.DS_Store"_s, "finder");
+    TestTree::write(root, u"Notes/notes.txt"_s, "notes");
+    QVERIFY(QDir(root).mkpath(u".hidden/empty"_s));
+    RestructureViewModel model;
+    model.setFolder(root);
+    QSignalSpy changes(&model, &RestructureViewModel::emptyFoldersChanged);
+    scanAndWait(model);
+
+    QStringList folders = model.emptyFolders();
+    QCOMPARE(folders.first(), root + u"/Empty/Inner"_s); // deepest first
+    folders.sort();
+    QCOMPARE(folders, (QStringList { root + u"/Empty"_s, root + u"/Empty/Inner"_s, root + u"/Old"_s }));
+    QVERIFY(!changes.isEmpty());
+    const QString note = model.emptyFoldersNote();
+    QVERIFY2(
+        note.startsWith(u"3 empty folders will be removed, and any folder the moves leave empty: Empty/Inner/, "_s),
+        qPrintable(note));
+    QVERIFY2(note.contains(u"Old/"_s) && note.contains(u", Empty/"_s), qPrintable(note));
+
+    model.applySelected();
+    QVERIFY(model.emptyFolders().isEmpty());
+    QCOMPARE(model.emptyFoldersNote(), u"Any folder the moves leave empty will be removed."_s);
+    QVERIFY(!QFileInfo::exists(root + u"/Empty"_s));
+    QVERIFY(!QFileInfo::exists(root + u"/Old"_s));
+    QVERIFY(QFileInfo::exists(root + u"/.hidden/empty"_s));
 }
 
 void TestRestructureViewModel::resultMessage_data()

@@ -90,13 +90,16 @@ Driver driverFor(Tool tool)
 }
 
 // The tree each tool works on: audio files named "Artist - Song", a pair of identical copies,
-// and empty folders, one of them with a name that needs care.
+// and empty folders, one of them with a name that needs care. Two folders hold a ".DS_Store"
+// besides what goes: the restructure clean-up takes them away, and undo brings them back.
 void buildTree(const QString& root)
 {
     TestTree::copyFixture(u"untagged.mp3"_s, root, u"Band - Song.mp3"_s);
     TestTree::copyFixture(u"untagged.flac"_s, root, u"loose/deep/Other Band - Tune.flac"_s);
     TestTree::copyFixture(u"untagged.ogg"_s, root, u"loose/Band - Ballad.ogg"_s);
     TestTree::copyFixture(u"untagged.mp3"_s, root, u"Copies/Band - Song (copy).mp3"_s);
+    TestTree::write(root, u"loose/deep/.DS_Store"_s, "finder, deep");
+    TestTree::write(root, u"Empty/.DS_Store"_s, "finder, empty");
     QDir(root).mkpath(u"Empty/Inner  Folder "_s);
     QDir(root).mkpath(u".hidden empty"_s);
 }

@@ -134,9 +134,11 @@ DuplicatesView::DuplicatesView(QWidget* parent)
         QStringLiteral("One copy of each track is kept. Removed files go to the Trash, so you can recover them."),
         m_review));
 
+    m_unreadable = makeLabel(QString(), Fonts::system(11), Palette::warning(), m_reviewStep);
     m_banner = new ResultBanner(QString(), ResultStyle::success, m_reviewStep);
     m_failures = new FailureList(m_reviewStep);
     m_reviewStep->addContent(m_cleanBanner);
+    m_reviewStep->addContent(m_unreadable);
     m_reviewStep->addContent(m_review);
     m_reviewStep->addContent(m_banner);
     m_reviewStep->addContent(m_failures);
@@ -219,7 +221,8 @@ DuplicatesView::DuplicatesView(QWidget* parent)
              &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::progressValueChanged,
              &DuplicatesViewModel::progressTotalChanged, &DuplicatesViewModel::scannedChanged,
              &DuplicatesViewModel::resultMessageChanged, &DuplicatesViewModel::resultStyleChanged,
-             &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged })
+             &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged,
+             &DuplicatesViewModel::unreadableChanged })
         connect(model, signal, this, &DuplicatesView::redraw);
     for (const auto signal : { &DuplicatesViewModel::groupsChanged, &DuplicatesViewModel::selectedPathsChanged })
         connect(model, signal, this, &DuplicatesView::redraw);
@@ -299,7 +302,10 @@ void DuplicatesView::redraw()
     m_banner->setMessage(message);
     m_banner->setActions(m_model->canUndo(), true);
     m_banner->setBannerStyle(m_model->resultStyle());
-    m_failures->setLines(m_model->failures());
+    // What the scan could not read goes with the review, clean or not.
+    m_unreadable->setVisible(scanned && !m_model->unreadable().isEmpty());
+    m_unreadable->setText(m_model->unreadableNote());
+    m_failures->setLines(m_model->failureListLines());
     focus.handOver({ m_list, m_confirm });
 }
 

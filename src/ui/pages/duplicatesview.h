@@ -56,6 +56,7 @@ public:
     StyledButton* cancelButton() const { return m_cancel; }
     ResultBanner* banner() const { return m_banner; }
     FailureList* failureList() const { return m_failures; }
+    QLabel* unreadableLabel() const { return m_unreadable; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +90,7 @@ private:
     GroupRowDelegate* m_delegate;
     StyledButton* m_confirm;
     StyledButton* m_cancel;
+    QLabel* m_unreadable;
     ResultBanner* m_banner;
     FailureList* m_failures;
 };

@@ -28,6 +28,9 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         state.skipped = model->skipped();
         if constexpr (requires { model->skippedReason(); })
             state.skippedReason = model->skippedReason();
+        state.unreadableNote = model->unreadableNote();
+        if constexpr (requires { model->emptyFoldersNote(); })
+            state.note = model->emptyFoldersNote();
         state.resultMessage = model->resultMessage();
         state.resultStyle = model->resultStyle();
         state.canUndo = model->canUndo();
@@ -50,21 +53,25 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         }
         panel->setRows(std::move(rows));
     };
-    const auto redrawFailures = [panel, model] { panel->setFailures(model->failures()); };
+    const auto redrawFailures = [panel, model] { panel->setFailures(model->failureListLines()); };
     const auto redrawSelection = [panel, model] { panel->setIncluded(model->selectedIDs()); };
 
     QObject::connect(model, &Model::plansChanged, panel, redrawPlans);
     QObject::connect(model, &Model::selectedIDsChanged, panel, redrawSelection);
-    QObject::connect(model, &Model::failuresChanged, panel, redrawFailures);
+    for (const auto signal : { &Model::failuresChanged, &Model::unreadableChanged, &Model::scannedChanged })
+        QObject::connect(model, signal, panel, redrawFailures);
+    if constexpr (requires { &Model::emptyFoldersChanged; })
+        QObject::connect(model, &Model::emptyFoldersChanged, panel, redraw);
     QObject::connect(model, &Model::plansChanged, panel, redraw);
     // A new preview is brought into view once it is laid out.
     QObject::connect(model, &Model::scannedChanged, panel, [panel, model] {
         if (model->scanned())
             panel->revealPreview();
     });
-    for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
-             &Model::progressValueChanged, &Model::progressTotalChanged, &Model::resultMessageChanged,
-             &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged, &Model::sourceChanged })
+    for (const auto signal :
+        { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged, &Model::progressValueChanged,
+            &Model::progressTotalChanged, &Model::resultMessageChanged, &Model::resultStyleChanged,
+            &Model::canScanChanged, &Model::canUndoChanged, &Model::sourceChanged, &Model::unreadableChanged })
         QObject::connect(model, signal, panel, redraw);
     for (const auto signal : { &Model::selectedIDsChanged, &Model::skippedChanged })
         QObject::connect(model, signal, panel, redraw);

@@ -37,11 +37,14 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     m_preview = new QWidget(this);
     m_countPill = new CountPill(0, wording.countNoun, m_preview);
     m_skipped = makeLabel(QString(), Fonts::system(11), Palette::textMuted(), m_preview);
+    m_unreadable = makeLabel(QString(), Fonts::system(11), Palette::warning(), m_preview);
     auto* summary = new QHBoxLayout;
     summary->setSpacing(8);
     summary->addWidget(m_countPill, 0, Qt::AlignVCenter);
     summary->addWidget(m_skipped, 0, Qt::AlignVCenter);
+    summary->addWidget(m_unreadable, 0, Qt::AlignVCenter);
     summary->addStretch(1);
+    m_note = makeHint(QString(), m_preview);
 
     m_listPart = new QWidget(m_preview);
     m_selectAll = new SelectAllBar(0, 0, m_listPart);
@@ -84,6 +87,7 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->setSpacing(contentSpacing);
     previewLayout->addLayout(summary);
+    previewLayout->addWidget(m_note);
     previewLayout->addWidget(m_listPart);
 
     m_banner = new ResultBanner(QString(), ResultStyle::success, this);
@@ -120,6 +124,10 @@ void PlanReviewPanel::showState(const State& state)
     m_skipped->setVisible(state.skipped >= 1);
     const QString reason = state.skippedReason.isEmpty() ? m_wording.skippedReason : u'(' + state.skippedReason + u')';
     m_skipped->setText(QString::number(state.skipped) + QStringLiteral(" skipped ") + reason);
+    m_unreadable->setVisible(!state.unreadableNote.isEmpty());
+    m_unreadable->setText(state.unreadableNote);
+    m_note->setVisible(!state.note.isEmpty());
+    m_note->setText(state.note);
     m_listPart->setVisible(state.planCount > 0);
     m_selectAll->setCounts(state.selectedCount, state.planCount);
     m_confirm->setText(confirmLabel(m_wording.confirmVerb, state.selectedCount));

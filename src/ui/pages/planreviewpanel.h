@@ -44,6 +44,8 @@ public:
         qsizetype selectedCount = 0;
         int skipped = 0;
         QString skippedReason; // instead of the wording's, in parentheses, when not empty
+        QString unreadableNote; // beside the count: what the scan could not read; empty for none
+        QString note; // below the count: what else the confirmation does; empty for none
         QString resultMessage; // empty: no banner
         ResultStyle resultStyle = ResultStyle::success;
         bool canUndo = false; // the banner offers Undo
@@ -67,6 +69,8 @@ public:
     QWidget* preview() const { return m_preview; }
     CountPill* countPill() const { return m_countPill; }
     QLabel* skippedLabel() const { return m_skipped; }
+    QLabel* unreadableLabel() const { return m_unreadable; }
+    QLabel* noteLabel() const { return m_note; }
     SelectAllBar* selectAllBar() const { return m_selectAll; }
     ToggleListView* planList() const { return m_list; }
     PlanListModel* planRows() const { return m_rows; }
@@ -92,6 +96,8 @@ private:
     QWidget* m_preview;
     CountPill* m_countPill;
     QLabel* m_skipped;
+    QLabel* m_unreadable;
+    QLabel* m_note;
     QWidget* m_listPart;
     SelectAllBar* m_selectAll;
     ToggleListView* m_list;

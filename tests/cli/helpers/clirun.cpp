@@ -38,9 +38,14 @@ QProcessEnvironment environment()
 
 Result run(const QStringList& arguments)
 {
+    return runWith(program(), arguments);
+}
+
+Result runWith(const QString& executable, const QStringList& arguments)
+{
     QProcess process;
     process.setProcessEnvironment(environment());
-    process.start(program(), arguments);
+    process.start(executable, arguments);
     Result result;
     if (!process.waitForFinished(60000)) {
         process.kill();

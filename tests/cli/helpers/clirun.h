@@ -30,6 +30,8 @@ QProcessEnvironment environment();
 
 // Runs the program with the arguments and waits for it to end.
 Result run(const QStringList& arguments);
+// Runs another program (a shell, setpriv) with the run's environment and waits for it to end.
+Result runWith(const QString& program, const QStringList& arguments);
 
 // Every entry below root, relative to root: folders as "dir", files as the SHA-256 of their
 // bytes, or for files of 1 MiB or more their size and modification time.

@@ -5,6 +5,7 @@
 #include "ui/components/resultbanner.h"
 #include "ui/contentview.h"
 #include "ui/pages/duplicatesview.h"
+#include "ui/pages/pagecontrols.h"
 #include "ui/pages/planreviewpanel.h"
 #include "ui/pages/renameview.h"
 #include "ui/pages/restructureview.h"
@@ -17,6 +18,7 @@
 #include "workflows/restructureviewmodel.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <functional>
 
@@ -36,6 +38,8 @@ struct Controls {
     std::function<bool()> isScanning;
     std::function<void(PathChooser)> setFolderChooser;
     ResultBanner* banner = nullptr; // the result of a confirmed batch, with Undo
+    QLabel* unreadable = nullptr; // beside the preview: what the scan could not read
+    FailureList* failures = nullptr;
 };
 
 inline Controls controls(QWidget* widget)
@@ -59,12 +63,20 @@ inline Controls controls(QWidget* widget)
             page->cancelButton(), model, [model] { return model->scanned(); }, [model] { return model->isScanning(); },
             [page](PathChooser chooser) { page->setFolderChooser(std::move(chooser)); } };
     }
+    PlanReviewPanel* review = nullptr;
     if (auto* page = qobject_cast<RenameView*>(widget))
-        c.banner = page->review()->banner();
+        review = page->review();
     else if (auto* page = qobject_cast<RestructureView*>(widget))
-        c.banner = page->review()->banner();
-    else if (auto* page = qobject_cast<DuplicatesView*>(widget))
+        review = page->review();
+    if (review) {
+        c.banner = review->banner();
+        c.unreadable = review->unreadableLabel();
+        c.failures = review->failureList();
+    } else if (auto* page = qobject_cast<DuplicatesView*>(widget)) {
         c.banner = page->banner();
+        c.unreadable = page->unreadableLabel();
+        c.failures = page->failureList();
+    }
     return c;
 }
 
