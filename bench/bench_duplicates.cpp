@@ -178,9 +178,10 @@ QByteArray run(const QString& program, const QStringList& arguments, const QStri
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
 }
 
-GroupSet ours(const QString& root)
+GroupSet ours(const QString& root, DuplicateMatch match = DuplicateMatch::bytes)
 {
-    const QList<DuplicateFinder::Group> found = DuplicateFinder::findDuplicates(audioFiles(root), [](int, int) {});
+    const QList<DuplicateFinder::Group> found = DuplicateFinder::findDuplicates(
+        audioFiles(root), [](int, int) {}, {}, DuplicateFinder::locatorFor(match));
     GroupSet groups;
     for (const DuplicateFinder::Group& group : found) {
         QStringList paths = group.duplicates;
@@ -317,9 +318,31 @@ bool timeTree(
             rounds, tools, oursTimes, toolTimes);
     };
     timeRounds(false, false);
-    // The library only: the rounds on one core, and from the disk.
+    // The library only: the audio match beside the byte match, the rounds on one core, and from
+    // the disk.
     if (!library)
         return agree;
+    {
+        std::vector<double> bytesTimes;
+        std::vector<double> audioTimes;
+        for (int round = 0; round < rounds; ++round) {
+            timer.restart();
+            const GroupSet byBytes = ours(root, DuplicateMatch::bytes);
+            bytesTimes.push_back(double(timer.nsecsElapsed()) / 1e9);
+            timer.restart();
+            const GroupSet byAudio = ours(root, DuplicateMatch::audio);
+            audioTimes.push_back(double(timer.nsecsElapsed()) / 1e9);
+            if (byBytes != expected || byAudio != expected)
+                qFatal("tessarin found other groups in round %d of the audio match", round + 1);
+        }
+        std::printf("median of %d rounds, warm cache, tessarin by match:
+", rounds);
+        std::printf("  --match bytes:  %.3f s
+", median(bytesTimes));
+        std::printf("  --match audio:  %.3f s
+", median(audioTimes));
+        std::printf("  audio / bytes = %.2f\n", median(audioTimes) / median(bytesTimes));
+    }
     if (taskset.isEmpty())
         std::printf("one core: left out (taskset is not installed)\n");
     else

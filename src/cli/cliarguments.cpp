@@ -38,6 +38,16 @@ const QList<Word<NameFormat>>& formatWords()
     return words;
 }
 
+const QList<Word<DuplicateMatch>>& matchWords()
+{
+    static const QList<Word<DuplicateMatch>> words {
+        { DuplicateMatch::bytes, u"bytes"_s },
+        { DuplicateMatch::audio, u"audio"_s },
+        { DuplicateMatch::recording, u"recording"_s },
+    };
+    return words;
+}
+
 const QList<Word<FolderStructure>>& structureWords()
 {
     static const QList<Word<FolderStructure>> words {
@@ -104,7 +114,7 @@ QStringList optionsOf(Kind kind)
     case Kind::rename:
         return { u"--source"_s, u"--csv"_s, u"--format"_s, u"--apply"_s };
     case Kind::duplicates:
-        return { u"--keep-in"_s, u"--apply"_s };
+        return { u"--match"_s, u"--keep-in"_s, u"--apply"_s };
     case Kind::restructure:
         return { u"--by"_s, u"--source"_s, u"--csv"_s, u"--apply"_s };
     default:
@@ -152,6 +162,11 @@ QString formatWord(NameFormat format)
 QString structureWord(FolderStructure structure)
 {
     return wordOf(structureWords(), structure);
+}
+
+QString matchWord(DuplicateMatch match)
+{
+    return wordOf(matchWords(), match);
 }
 
 QStringList argumentsFrom(int argc, const char* const* argv)
@@ -244,10 +259,15 @@ CliParse parseCliArguments(const QStringList& arguments)
             if (value->isEmpty())
                 return failure(u"--csv needs a file"_s);
             command.csvPath = *value;
+        } else if (option == u"--match"_s) {
+            const auto match = optionOf(matchWords(), *value);
+            if (!match)
+                return failure(u"--match takes %1, not “%2”"_s.arg(choices(matchWords()), *value));
+            command.match = *match;
         } else if (option == u"--keep-in"_s) {
             if (value->isEmpty())
                 return failure(u"--keep-in needs a folder"_s);
-            command.keepIn = *value;
+            command.keepIn.append(*value);
         }
     }
 
@@ -323,10 +343,14 @@ QString helpText(std::optional<Kind> topic)
                "  --apply          Carry out every planned rename and record the batch\n"
                "  --json           Print one JSON document (see docs/cli-json.md)\n"_s.arg(sources);
     case Kind::duplicates:
-        return u"Usage: tessarin-cli duplicates FOLDER [--keep-in DIR] [--apply] [--json]\n"
-               "Finds byte-for-byte identical audio files under FOLDER; all but one copy of each go to the Trash.\n"
+        return u"Usage: tessarin-cli duplicates FOLDER [--match bytes|audio|recording] [--keep-in DIR]…\n"
+               "                               [--apply] [--json]\n"
+               "Finds copies of the same audio files under FOLDER; all but one copy of each go to the Trash.\n"
                "\n"
-               "  --keep-in DIR    In each group, keep a copy under DIR where there is one\n"
+               "  --match MATCH    bytes: byte-for-byte identical files (default); audio: the same audio\n"
+               "                   data whatever the tags; recording: not available yet\n"
+               "  --keep-in DIR    In each group, keep a copy under DIR where there is one; give it again\n"
+               "                   for more folders, first listed first\n"
                "  --apply          Move every extra copy to the Trash and record the batch\n"
                "  --json           Print one JSON document (see docs/cli-json.md)\n"_s;
     case Kind::restructure:

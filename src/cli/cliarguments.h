@@ -17,7 +17,8 @@ struct CliCommand {
     QString csvPath; // as given; empty when none
     NameFormat format = NameFormat::songArtist;
     FolderStructure structure = FolderStructure::artist;
-    QString keepIn; // as given; empty when none
+    DuplicateMatch match = DuplicateMatch::bytes;
+    QStringList keepIn; // as given, in priority order
     QString batch; // undo: the batch to take back; empty for the last one
     bool apply = false;
     bool json = false;
@@ -46,3 +47,4 @@ QString helpText(std::optional<CliCommand::Kind> topic);
 QString sourceWord(MetadataSource source);
 QString formatWord(NameFormat format);
 QString structureWord(FolderStructure structure);
+QString matchWord(DuplicateMatch match);

@@ -8,6 +8,7 @@
 #include "model/bytecount.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
+#include "workflows/copynotes.h"
 #include "workflows/duplicatesviewmodel.h"
 #include "workflows/renameviewmodel.h"
 #include "workflows/restructureviewmodel.h"
@@ -314,24 +315,21 @@ void markTrashOutcomes(QList<ChangeReport>& copies, const QHash<QString, QString
     }
 }
 
-// In each group whose keeper is not under folder, the first copy under folder becomes the keeper,
-// as "Keep this copy" makes it in the window.
-void keepCopiesIn(DuplicatesViewModel& model, const QString& folder)
+// What the listing says of a file of a group: its size and how its audio is coded.
+QJsonObject audioJson(qint64 size, const AudioProperties& properties)
 {
-    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    QStringList chosen;
-    for (const DuplicateFinder::Group& group : model.groups()) {
-        if (group.keeper.startsWith(prefix))
-            continue;
-        for (const QString& copy : group.duplicates) {
-            if (copy.startsWith(prefix)) {
-                chosen.append(copy);
-                break;
-            }
-        }
-    }
-    for (const QString& copy : std::as_const(chosen))
-        model.keepCopy(copy);
+    return { { u"size"_s, size }, { u"format"_s, properties.format }, { u"lossless"_s, properties.lossless },
+        { u"bitrate"_s, properties.bitrate }, { u"sampleRate"_s, properties.sampleRate },
+        { u"bitDepth"_s, properties.bitDepth }, { u"channels"_s, properties.channels },
+        { u"duration"_s, double(properties.durationMs) / 1000.0 } };
+}
+
+// Adds the fields of extra to object.
+QJsonObject merged(QJsonObject object, const QJsonObject& extra)
+{
+    for (auto field = extra.begin(); field != extra.end(); ++field)
+        object.insert(field.key(), field.value());
+    return object;
 }
 
 int runDuplicates(const CliCommand& command, CliSession& session)
@@ -339,23 +337,32 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     const QString root = absolute(command.folder);
     if (const auto problem = folderProblem(root))
         return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(command.folder, *problem));
-    QJsonObject options;
-    if (!command.keepIn.isEmpty()) {
-        const QString keepIn = absolute(command.keepIn);
-        if (const auto problem = folderProblem(keepIn))
-            return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(command.keepIn, *problem));
-        options.insert(u"keepIn"_s, keepIn);
-    }
-
+    if (command.match == DuplicateMatch::recording)
+        return unusable(session, u"--match recording is not available yet"_s);
+    QJsonObject options { { u"match"_s, matchWord(command.match) } };
     DuplicatesViewModel model;
     model.setFolder(root);
+    model.setMatch(command.match);
+    QJsonArray keepInFolders;
+    for (const QString& given : command.keepIn) {
+        const QString keepIn = absolute(given);
+        if (const auto problem = folderProblem(keepIn))
+            return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(given, *problem));
+        if (!model.preferredFolderProblem(keepIn).isEmpty())
+            return unusable(session, u"cannot keep copies in “%1”: it is not inside “%2”"_s.arg(given, command.folder));
+        model.addPreferredFolder(keepIn);
+        keepInFolders.append(keepIn);
+    }
+    if (!keepInFolders.isEmpty()) {
+        options.insert(u"keepIn"_s, keepInFolders.first());
+        options.insert(u"keepInFolders"_s, keepInFolders);
+    }
+
     model.scan();
     if (!waitForScan(model, session))
         return interruptedUnchanged(session);
 
     reportUnreadable(session, model.unreadable());
-    if (options.contains(u"keepIn"_s))
-        keepCopiesIn(model, options.value(u"keepIn"_s).toString());
 
     const QList<DuplicateFinder::Group> groups = model.groups();
     QList<QList<ChangeReport>> copies;
@@ -374,9 +381,19 @@ int runDuplicates(const CliCommand& command, CliSession& session)
         for (qsizetype g = 0; g < groups.size(); ++g) {
             if (g > 0)
                 session.out << u"\n"_s;
-            session.out << u"keep   "_s << relativePath(root, groups.at(g).keeper) << u"\n"_s;
-            for (const ChangeReport& copy : std::as_const(copies.at(g)))
-                session.out << u"trash  "_s << relativePath(root, copy.from) << u"\n"_s;
+            const DuplicateFinder::Group& group = groups.at(g);
+            const bool described = group.match != DuplicateMatch::bytes;
+            session.out << u"keep   "_s << relativePath(root, group.keeper);
+            if (described)
+                session.out << u"  ("_s << CopyNotes::audioSummary(group.keeperProperties) << u")"_s;
+            session.out << u"\n"_s;
+            for (qsizetype c = 0; c < copies.at(g).size(); ++c) {
+                session.out << u"trash  "_s << relativePath(root, copies.at(g).at(c).from);
+                if (described)
+                    session.out << u"  ("_s << CopyNotes::audioSummary(group.duplicateProperties.value(c)) << u"; "_s
+                                << CopyNotes::difference(group, c) << u")"_s;
+                session.out << u"\n"_s;
+            }
         }
         if (!groups.isEmpty())
             session.out << u"\n"_s << summary << u"\n"_s;
@@ -408,11 +425,15 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     if (session.json) {
         QJsonArray groupItems;
         for (qsizetype g = 0; g < groups.size(); ++g) {
+            const DuplicateFinder::Group& group = groups.at(g);
             QJsonArray copyItems;
-            for (const ChangeReport& copy : std::as_const(copies.at(g)))
-                copyItems.append(changeJson(root, copy));
-            groupItems.append(QJsonObject { { u"keeper"_s, relativePath(root, groups.at(g).keeper) },
-                { u"size"_s, groups.at(g).fileSize }, { u"copies"_s, copyItems } });
+            for (qsizetype c = 0; c < copies.at(g).size(); ++c)
+                copyItems.append(merged(changeJson(root, copies.at(g).at(c)),
+                    audioJson(group.duplicateIdentities.value(c).size, group.duplicateProperties.value(c))));
+            groupItems.append(QJsonObject { { u"keeper"_s, relativePath(root, group.keeper) },
+                { u"size"_s, group.fileSize }, { u"match"_s, matchWord(group.match) },
+                { u"kept"_s, audioJson(group.keeperIdentity.size, group.keeperProperties) },
+                { u"copies"_s, copyItems } });
         }
         document.insert(u"groups"_s, groupItems);
         document.insert(u"applied"_s, confirm);

@@ -7,6 +7,7 @@
 #include "model/textrules.h"
 #include "model/trashrestore.h"
 #include "model/volume.h"
+#include "tags/audiopayload.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -490,6 +491,104 @@ QList<Group> findDuplicates(
     return findDuplicates(queried, progress, stop, locate);
 }
 
+ContentLocator locatorFor(DuplicateMatch match)
+{
+    if (match == DuplicateMatch::bytes)
+        return {};
+    return [](const QString& path, qint64 fileSize) {
+        AudioPayload::Location location = AudioPayload::locateFile(path);
+        // A file whose payload is not found, or which cannot be opened now, counts as a whole.
+        if (location.wholeFile)
+            return FileExtents { { 0, fileSize } };
+        return std::move(location.extents);
+    };
+}
+
+namespace {
+
+// The copies of a group ranked by quality, best first; the path order breaks ties.
+void keepBest(Group& group)
+{
+    std::vector<std::pair<KeeperOrder::QualityKey, qsizetype>> keys; // -1: the keeper
+    keys.reserve(size_t(group.duplicates.size()) + 1);
+    keys.emplace_back(KeeperOrder::qualityKey(group.keeper, group.keeperProperties), -1);
+    for (qsizetype i = 0; i < group.duplicates.size(); ++i)
+        keys.emplace_back(KeeperOrder::qualityKey(group.duplicates.at(i), group.duplicateProperties.value(i)), i);
+    const auto best = std::min_element(keys.cbegin(), keys.cend(),
+        [](const auto& a, const auto& b) { return KeeperOrder::qualityKeyLess(a.first, b.first); });
+    if (best->second >= 0)
+        makeKeeper(group, best->second);
+}
+
+} // namespace
+
+QList<Group> findCopies(const QStringList& files, DuplicateMatch match, const Progress& progress, const StopToken& stop)
+{
+    QList<Group> groups = findDuplicates(files, progress, stop, locatorFor(match));
+    for (Group& group : groups) {
+        if (stop.stopRequested())
+            return {};
+        group.match = match;
+        group.keeperProperties = readAudioProperties(group.keeper).value_or(AudioProperties {});
+        group.duplicateProperties.clear();
+        for (const QString& copy : std::as_const(group.duplicates)) {
+            // Identical files have identical properties.
+            group.duplicateProperties.append(match == DuplicateMatch::bytes
+                    ? group.keeperProperties
+                    : readAudioProperties(copy).value_or(AudioProperties {}));
+        }
+        if (match != DuplicateMatch::bytes)
+            keepBest(group);
+    }
+    return groups;
+}
+
+void makeKeeper(Group& group, qsizetype copy)
+{
+    if (copy < 0 || copy >= group.duplicates.size())
+        return;
+    if (group.duplicateIdentities.size() < group.duplicates.size())
+        group.duplicateIdentities.resize(group.duplicates.size());
+    if (group.duplicateProperties.size() < group.duplicates.size())
+        group.duplicateProperties.resize(group.duplicates.size());
+    std::swap(group.keeper, group.duplicates[copy]);
+    std::swap(group.keeperIdentity, group.duplicateIdentities[copy]);
+    std::swap(group.keeperProperties, group.duplicateProperties[copy]);
+    // Each file's own size stays with it; fileSize is the keeper's.
+    group.fileSize = group.keeperIdentity.size > 0 ? group.keeperIdentity.size : group.fileSize;
+}
+
+void preferFolders(QList<Group>& groups, const QStringList& folders)
+{
+    for (Group& group : groups) {
+        for (const QString& folder : folders) {
+            const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+            if (group.keeper.startsWith(prefix))
+                break;
+            const auto copy = std::find_if(group.duplicates.cbegin(), group.duplicates.cend(),
+                [&prefix](const QString& path) { return path.startsWith(prefix); });
+            if (copy != group.duplicates.cend()) {
+                makeKeeper(group, std::distance(group.duplicates.cbegin(), copy));
+                break;
+            }
+        }
+    }
+}
+
+bool stillSame(const Group& group, qsizetype copy)
+{
+    const QString& path = group.duplicates.at(copy);
+    const std::optional<FileServices::ItemInfo> keeper = FileServices::itemInfo(group.keeper);
+    const std::optional<FileServices::ItemInfo> other = FileServices::itemInfo(path);
+    if (!keeper || !other)
+        return false;
+    const ContentLocator locate = locatorFor(group.match);
+    if (!locate)
+        return FileServices::contentsEqual(group.keeper, path);
+    return FileServices::contentsEqual(
+        group.keeper, locate(group.keeper, keeper->identity.size), path, locate(path, other->identity.size));
+}
+
 namespace {
 
 // Why the copy must stay, checked right before it would go: its kept copy is gone or no longer
@@ -504,6 +603,12 @@ QString reasonToKeep(const Group& group, qsizetype copy, const std::optional<Fil
         return QStringLiteral("the kept copy changed since the scan");
     if (current && *current != group.duplicateIdentities.value(copy))
         return FileServices::changedSinceScan();
+    // Copies of the same audio differ in their tags: their audio is compared again before each move.
+    if (current && group.match != DuplicateMatch::bytes) {
+        if (!stillSame(group, copy))
+            return QStringLiteral("its audio no longer matches the kept copy");
+        return {};
+    }
     // A rewrite within the time stamps' resolution leaves the identity as it was.
     const QString& path = group.duplicates.at(copy);
     if (current && (FileServices::hasUnreliableTimes(path) || FileServices::hasUnreliableTimes(group.keeper))

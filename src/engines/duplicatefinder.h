@@ -3,7 +3,9 @@
 #include "model/audioscan.h"
 #include "model/fileextent.h"
 #include "model/fileidentity.h"
+#include "model/options.h"
 #include "model/stoptoken.h"
+#include "tags/audioproperties.h"
 
 #include <QList>
 #include <QMetaType>
@@ -27,6 +29,9 @@ struct Group {
     FileIdentity keeperIdentity {};
     QList<FileIdentity> duplicateIdentities {}; // parallel to duplicates
     qint64 contentSize = 0; // the bytes compared in each file: fileSize where that is the whole file
+    DuplicateMatch match = DuplicateMatch::bytes; // what the files of the group share
+    AudioProperties keeperProperties {};
+    QList<AudioProperties> duplicateProperties {}; // parallel to duplicates
 
     friend bool operator==(const Group&, const Group&) = default;
 };
@@ -50,6 +55,27 @@ QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progr
 // size and identity first, and one that is no longer a regular file is passed over.
 QList<Group> findDuplicates(
     const QStringList& files, const Progress& progress, const StopToken& stop = {}, const ContentLocator& locate = {});
+
+// What a match compares of each file: the whole file for bytes (no locator), the audio payload
+// otherwise, or the whole file where no payload is found.
+ContentLocator locatorFor(DuplicateMatch match);
+
+// The groups of copies among files for the match, each marked with it and with the audio
+// properties of its files. Where copies may differ, the copy of the best quality is the keeper,
+// as KeeperOrder ranks them; for bytes the path order stays.
+QList<Group> findCopies(
+    const QStringList& files, DuplicateMatch match, const Progress& progress, const StopToken& stop = {});
+
+// Makes the copy at index copy the group's keeper, with what the scan saw of it; the old keeper
+// takes its place among the copies.
+void makeKeeper(Group& group, qsizetype copy);
+
+// In each group, the first folder in order that holds a file of the group keeps it: the keeper
+// stays when it is under that folder, otherwise the first copy under it becomes the keeper.
+void preferFolders(QList<Group>& groups, const QStringList& folders);
+
+// True when the content the match compares is still the same in the keeper and the copy.
+bool stillSame(const Group& group, qsizetype copy);
 
 // The outcome of moving files to the Trash: how many moved, and "{name}: {reason}" per failure.
 struct TrashResult {

@@ -20,6 +20,7 @@ constexpr std::array sources { MetadataSource::exportifyCSV, MetadataSource::fil
 constexpr std::array formats { NameFormat::songArtist, NameFormat::artistSong };
 constexpr std::array structures { FolderStructure::artist, FolderStructure::artistAlbum, FolderStructure::bpm,
     FolderStructure::year };
+constexpr std::array matches { DuplicateMatch::bytes, DuplicateMatch::audio, DuplicateMatch::recording };
 
 } // namespace
 
@@ -66,6 +67,19 @@ QString label(FolderStructure structure)
     return {};
 }
 
+QString label(DuplicateMatch match)
+{
+    switch (match) {
+    case DuplicateMatch::bytes:
+        return QStringLiteral("Identical files");
+    case DuplicateMatch::audio:
+        return QStringLiteral("Same audio, other tags");
+    case DuplicateMatch::recording:
+        return QStringLiteral("Same recording, any format");
+    }
+    return {};
+}
+
 template <> std::optional<MetadataSource> optionFromLabel<MetadataSource>(const QString& text)
 {
     return findByLabel(sources, text);
@@ -77,6 +91,10 @@ template <> std::optional<NameFormat> optionFromLabel<NameFormat>(const QString&
 template <> std::optional<FolderStructure> optionFromLabel<FolderStructure>(const QString& text)
 {
     return findByLabel(structures, text);
+}
+template <> std::optional<DuplicateMatch> optionFromLabel<DuplicateMatch>(const QString& text)
+{
+    return findByLabel(matches, text);
 }
 
 template <> QList<MetadataSource> allCases<MetadataSource>()
@@ -90,4 +108,8 @@ template <> QList<NameFormat> allCases<NameFormat>()
 template <> QList<FolderStructure> allCases<FolderStructure>()
 {
     return { structures.begin(), structures.end() };
+}
+template <> QList<DuplicateMatch> allCases<DuplicateMatch>()
+{
+    return { matches.begin(), matches.end() };
 }

@@ -28,6 +28,48 @@ void DuplicatesViewModel::setSelectedPaths(const QSet<QString>& selectedPaths)
     emit selectedPathsChanged();
 }
 
+void DuplicatesViewModel::setMatch(DuplicateMatch match)
+{
+    m_match = match;
+    emit matchChanged();
+}
+
+void DuplicatesViewModel::setPreferredFolders(const QStringList& preferredFolders)
+{
+    m_preferredFolders = preferredFolders;
+    emit preferredFoldersChanged();
+}
+
+QString DuplicatesViewModel::preferredFolderProblem(const QString& preferred) const
+{
+    const QString chosen = Paths::standardized(folder());
+    const QString candidate = Paths::standardized(preferred);
+    if (chosen.isEmpty()
+        || (candidate != chosen && !candidate.startsWith(chosen.endsWith(u'/') ? chosen : chosen + u'/')))
+        return u"“%1” is not inside the chosen folder."_s.arg(Paths::displayText(candidate));
+    return {};
+}
+
+bool DuplicatesViewModel::addPreferredFolder(const QString& preferred)
+{
+    if (const QString problem = preferredFolderProblem(preferred); !problem.isEmpty()) {
+        setResultMessage(problem);
+        setResultStyle(ResultStyle::warning);
+        return false;
+    }
+    const QString candidate = Paths::standardized(preferred);
+    if (!m_preferredFolders.contains(candidate))
+        setPreferredFolders(m_preferredFolders + QStringList { candidate });
+    return true;
+}
+
+void DuplicatesViewModel::removePreferredFolder(const QString& preferred)
+{
+    QStringList folders = m_preferredFolders;
+    if (folders.removeAll(preferred) > 0)
+        setPreferredFolders(folders);
+}
+
 int DuplicatesViewModel::totalDuplicates() const
 {
     int total = 0;
@@ -40,9 +82,10 @@ qint64 DuplicatesViewModel::selectedBytes() const
 {
     qint64 bytes = 0;
     for (const DuplicateFinder::Group& group : m_groups) {
-        for (const QString& path : group.duplicates) {
-            if (m_selectedPaths.contains(path))
-                bytes += group.fileSize;
+        for (qsizetype i = 0; i < group.duplicates.size(); ++i) {
+            // Copies of the same audio may differ in size; each counts its own.
+            if (m_selectedPaths.contains(group.duplicates.at(i)))
+                bytes += group.duplicateIdentities.size() > i ? group.duplicateIdentities.at(i).size : group.fileSize;
         }
     }
     return bytes;
@@ -88,13 +131,21 @@ void DuplicatesViewModel::setFailedCopies(const QHash<QString, QString>& failedC
 
 void DuplicatesViewModel::scan()
 {
+    if (m_match == DuplicateMatch::recording) {
+        setResultMessage(u"Finding the same recording in any format is not available yet."_s);
+        setResultStyle(ResultStyle::warning);
+        return;
+    }
     ScanWording wording;
     wording.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
     wording.step = [](int index, int total) { return u"Hashing candidate %1 of %2…"_s.arg(index).arg(total); };
     startScan<QList<DuplicateFinder::Group>>(
         std::move(wording),
-        [](const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
-            return DuplicateFinder::findDuplicates(files, progress, stop);
+        [match = m_match, preferred = m_preferredFolders](
+            const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
+            QList<DuplicateFinder::Group> groups = DuplicateFinder::findCopies(files, match, progress, stop);
+            DuplicateFinder::preferFolders(groups, preferred);
+            return groups;
         },
         [] { return true; },
         [this](QList<DuplicateFinder::Group> groups) {
@@ -125,10 +176,7 @@ void DuplicatesViewModel::keepCopy(const QString& path)
         QList<DuplicateFinder::Group> groups = m_groups;
         DuplicateFinder::Group& group = groups[g];
         // The two swap places, so the row the user chose now shows the copy that was kept.
-        std::swap(group.keeper, group.duplicates[copy]);
-        if (group.duplicateIdentities.size() < group.duplicates.size())
-            group.duplicateIdentities.resize(group.duplicates.size());
-        std::swap(group.keeperIdentity, group.duplicateIdentities[copy]);
+        DuplicateFinder::makeKeeper(group, copy);
         QSet<QString> selected = m_selectedPaths;
         selected.remove(path);
         selected.insert(group.duplicates.at(copy));

@@ -15,6 +15,9 @@
 class DuplicatesViewModel : public ToolModel {
     Q_OBJECT
     Q_PROPERTY(QList<DuplicateFinder::Group> groups READ groups WRITE setGroups NOTIFY groupsChanged)
+    Q_PROPERTY(DuplicateMatch match READ match WRITE setMatch NOTIFY matchChanged)
+    Q_PROPERTY(
+        QStringList preferredFolders READ preferredFolders WRITE setPreferredFolders NOTIFY preferredFoldersChanged)
     Q_PROPERTY(QSet<QString> selectedPaths READ selectedPaths WRITE setSelectedPaths NOTIFY selectedPathsChanged)
     // Written directly here: the failures come from the last batch, not from a list of plans.
     Q_PROPERTY(QStringList failures READ failures WRITE setFailures NOTIFY failuresChanged)
@@ -24,6 +27,10 @@ public:
     explicit DuplicatesViewModel(QObject* parent = nullptr);
 
     QList<DuplicateFinder::Group> groups() const { return m_groups; }
+    DuplicateMatch match() const { return m_match; }
+    // Folders in priority order: in each group found, the copy in the first of them that holds
+    // one is kept.
+    QStringList preferredFolders() const { return m_preferredFolders; }
     QSet<QString> selectedPaths() const { return m_selectedPaths; }
     // The copies of the last batch that failed, by path, with the reason of each: also a copy
     // that went to the Trash but could not be brought back when its kept copy was lost.
@@ -31,6 +38,16 @@ public:
 
     void setGroups(const QList<DuplicateFinder::Group>& groups);
     void setSelectedPaths(const QSet<QString>& selectedPaths);
+    void setMatch(DuplicateMatch match);
+    void setPreferredFolders(const QStringList& preferredFolders);
+
+    // Why the folder cannot be a preferred folder: it does not lie inside the chosen folder.
+    // Empty when it can.
+    QString preferredFolderProblem(const QString& preferred) const;
+    // Adds the folder last to the preferred folders unless it is one already; refuses it, with
+    // the reason as the result message, when it cannot be one. True when it is one now.
+    Q_INVOKABLE bool addPreferredFolder(const QString& preferred);
+    Q_INVOKABLE void removePreferredFolder(const QString& preferred);
     using ToolModel::setFailures;
 
     // The number of extra copies over all groups.
@@ -57,6 +74,8 @@ public:
 
 signals:
     void groupsChanged();
+    void matchChanged();
+    void preferredFoldersChanged();
     void selectedPathsChanged();
     void failedCopiesChanged();
 
@@ -77,6 +96,8 @@ private:
     Kept m_kept;
 
     QList<DuplicateFinder::Group> m_groups;
+    DuplicateMatch m_match = DuplicateMatch::bytes;
+    QStringList m_preferredFolders;
     QSet<QString> m_selectedPaths;
     QHash<QString, QString> m_failedCopies;
 };

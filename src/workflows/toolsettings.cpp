@@ -14,6 +14,7 @@ const QString folderKey = QStringLiteral("folder");
 const QString sourceKey = QStringLiteral("source");
 const QString formatKey = QStringLiteral("format");
 const QString structureKey = QStringLiteral("structure");
+const QString matchKey = QStringLiteral("match");
 
 // The settings of one tool, in its own group.
 class ToolGroup {
@@ -92,10 +93,14 @@ void remember(RestructureViewModel* model)
 void remember(DuplicatesViewModel* model)
 {
     const QString tool = QStringLiteral("duplicates");
+    if (const auto match = ToolGroup(tool).option<DuplicateMatch>(matchKey))
+        model->setMatch(*match);
     if (const QString folder = ToolGroup(tool).folder(); !folder.isEmpty())
         model->setFolder(folder);
     QObject::connect(model, &DuplicatesViewModel::folderChanged, model,
         [model, tool] { ToolGroup(tool).store(folderKey, model->folder()); });
+    QObject::connect(model, &DuplicatesViewModel::matchChanged, model,
+        [model, tool] { ToolGroup(tool).store(matchKey, label(model->match())); });
 }
 
 QString filePath()

@@ -87,6 +87,9 @@ private slots:
     void exitStatus();
     void someFailed();
     void progressOnlyOnATerminal();
+    void keepInPriority_data();
+    void keepInPriority();
+    void audioMatch();
     void folderNameNotUtf8_data();
     void folderNameNotUtf8();
     void unreadableFoldersAreSaid_data();
@@ -328,8 +331,24 @@ void TestCliTools::json()
         QCOMPARE(group.value(u"size"_s).toInteger(), size);
         changes = group.value(u"copies"_s).toArray();
         QCOMPARE(changes.size(), 1);
-        QCOMPARE(changes.first().toObject(),
-            (QJsonObject { { u"from"_s, u"Copies/x copy.mp3"_s }, { u"status"_s, status } }));
+        QCOMPARE(group.value(u"match"_s), QJsonValue(u"bytes"_s));
+        QCOMPARE(document.value(u"options"_s).toObject(), (QJsonObject { { u"match"_s, u"bytes"_s } }));
+        const QJsonObject copy = changes.first().toObject();
+        QCOMPARE(copy.value(u"from"_s), QJsonValue(u"Copies/x copy.mp3"_s));
+        QCOMPARE(copy.value(u"status"_s), QJsonValue(status));
+        QVERIFY(!copy.contains(u"to"_s));
+        // The copy and the kept file are described alike; identical files have one description.
+        const QJsonObject kept = group.value(u"kept"_s).toObject();
+        QCOMPARE(kept.value(u"size"_s).toInteger(), size);
+        QCOMPARE(kept.value(u"format"_s), QJsonValue(u"MP3"_s));
+        QCOMPARE(kept.value(u"lossless"_s), QJsonValue(false));
+        QVERIFY(kept.value(u"bitrate"_s).toInt() > 0);
+        QVERIFY(kept.value(u"sampleRate"_s).toInt() > 0);
+        QCOMPARE(kept.value(u"bitDepth"_s), QJsonValue(0));
+        QVERIFY(kept.value(u"channels"_s).toInt() > 0);
+        QVERIFY(kept.value(u"duration"_s).toDouble() > 0);
+        for (const QString& field : kept.keys())
+            QCOMPARE(copy.value(field), kept.value(field));
     } else {
         QCOMPARE(document.value(u"options"_s).toObject().value(u"source"_s), QJsonValue(u"tags"_s));
         QCOMPARE(document.value(u"skipped"_s).toInt(-1), 1);
@@ -376,6 +395,15 @@ void TestCliTools::exitStatus_data()
                                          << u"Not a directory"_s;
     QTest::newRow("keep-in folder that is not there") << QStringList { u"duplicates"_s, u"ROOT"_s, u"--keep-in"_s,
         u"ROOT/none"_s } << 2 << u"No such file or directory"_s;
+    QTest::newRow("keep-in folder outside the folder") << QStringList { u"duplicates"_s, u"ROOT/A"_s, u"--keep-in"_s,
+        u"ROOT/Copies"_s } << 2 << u"cannot keep copies in “ROOT/Copies”: it is not inside"_s;
+    QTest::newRow("second keep-in folder outside the folder")
+        << QStringList { u"duplicates"_s, u"ROOT/A"_s, u"--keep-in"_s, u"ROOT/A"_s, u"--keep-in"_s, u"ROOT/B"_s } << 2
+        << u"cannot keep copies in “ROOT/B”: it is not inside"_s;
+    QTest::newRow("unknown match") << QStringList { u"duplicates"_s, u"ROOT"_s, u"--match"_s, u"tags"_s } << 2
+                                   << u"--match takes bytes|audio|recording, not “tags”"_s;
+    QTest::newRow("match recording is not there yet")
+        << QStringList { u"duplicates"_s, u"ROOT"_s, u"--match=recording"_s } << 2 << u"not available yet"_s;
     QTest::newRow("unknown source") << QStringList { u"rename"_s, u"ROOT"_s, u"--source"_s, u"id3"_s } << 2
                                     << u"--source takes tags|csv|filename|song-artist|artist-song"_s;
     QTest::newRow("--apply with a value")
@@ -432,7 +460,8 @@ void TestCliTools::exitStatus()
         QVERIFY(result.out.isEmpty());
         const QStringList errorLines = lines(result.errText());
         QCOMPARE(errorLines.size(), 1);
-        QVERIFY2(errorLines.first().startsWith(u"tessarin-cli: "_s) && errorLines.first().contains(stderr),
+        QVERIFY2(errorLines.first().startsWith(u"tessarin-cli: "_s)
+                && errorLines.first().contains(QString(stderr).replace(u"ROOT"_s, dir.path())),
             qPrintable(errorLines.first()));
     }
     QCOMPARE(CliRun::snapshot(dir.path()), before);
@@ -626,4 +655,95 @@ void TestCliTools::cleanUpStaysOnTheRootsFileSystem()
 }
 
 QTEST_GUILESS_MAIN(TestCliTools)
+// Each --keep-in adds a folder: the copy in the first one given that holds a copy is kept.
+void TestCliTools::keepInPriority_data()
+{
+    QTest::addColumn<QStringList>("keepIn");
+    QTest::addColumn<QString>("keeper");
+
+    QTest::newRow("none: the shortest path") << QStringList {} << u"Backup/s.mp3"_s;
+    QTest::newRow("one") << QStringList { u"Library"_s } << u"Library/s.mp3"_s;
+    QTest::newRow("the second does not replace the first")
+        << QStringList { u"Library"_s, u"Downloads"_s } << u"Library/s.mp3"_s;
+    QTest::newRow("in the order given") << QStringList { u"Downloads"_s, u"Library"_s } << u"Downloads/Later/s.mp3"_s;
+    QTest::newRow("a folder without a copy is passed over")
+        << QStringList { u"Empty"_s, u"Downloads"_s, u"Library"_s } << u"Downloads/Later/s.mp3"_s;
+    QTest::newRow("the keeper in the first folder stays")
+        << QStringList { u"Backup"_s, u"Library"_s } << u"Backup/s.mp3"_s;
+}
+
+void TestCliTools::keepInPriority()
+{
+    QFETCH(QStringList, keepIn);
+    QFETCH(QString, keeper);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    for (const QString& path : { u"Backup/s.mp3"_s, u"Library/s.mp3"_s, u"Downloads/Later/s.mp3"_s })
+        TestTree::copyFixture(u"tagged.mp3"_s, root, path);
+    QVERIFY(QDir(root).mkpath(u"Empty"_s));
+    QStringList arguments { u"duplicates"_s, root, u"--json"_s };
+    QJsonArray folders;
+    for (const QString& folder : keepIn) {
+        arguments << u"--keep-in"_s << root + u'/' + folder;
+        folders.append(root + u'/' + folder);
+    }
+    const CliRun::Result result = CliRun::run(arguments);
+    QCOMPARE(result.status, 0);
+    const QJsonObject document = result.json();
+    const QJsonArray groups = document.value(u"groups"_s).toArray();
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().toObject().value(u"keeper"_s), QJsonValue(keeper));
+    QCOMPARE(groups.first().toObject().value(u"copies"_s).toArray().size(), 2);
+    const QJsonObject options = document.value(u"options"_s).toObject();
+    QCOMPARE(options.value(u"keepInFolders"_s).toArray(), folders);
+    QCOMPARE(options.value(u"keepIn"_s), folders.isEmpty() ? QJsonValue(QJsonValue::Undefined) : folders.first());
+}
+
+// Copies of the same audio under other tags: grouped with the fuller copy kept, each line saying
+// how the copy is coded and what differs; applied, the batch is taken back by undo.
+void TestCliTools::audioMatch()
+{
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    TestTree::copyFixture(u"same_audio_a.mp3"_s, root, u"a.mp3"_s);
+    TestTree::copyFixture(u"same_audio_b.mp3"_s, root, u"Sub/b.mp3"_s);
+
+    const CliRun::Result bytes = CliRun::run({ u"duplicates"_s, root });
+    QCOMPARE(bytes.status, 0);
+    QVERIFY2(bytes.outText().contains(u"No duplicates found"_s), qPrintable(bytes.outText()));
+
+    const CliRun::Result preview = CliRun::run({ u"duplicates"_s, root, u"--match"_s, u"audio"_s });
+    QCOMPARE(preview.status, 0);
+    const QStringList printed = lines(preview.outText());
+    QVERIFY2(printed.size() >= 2, qPrintable(preview.outText()));
+    QVERIFY2(printed.at(0).startsWith(u"keep   Sub/b.mp3  (MP3 · "_s) && printed.at(0).endsWith(u")"_s),
+        qPrintable(printed.at(0)));
+    QVERIFY2(printed.at(1).startsWith(u"trash  a.mp3  (MP3 · "_s) && printed.at(1).endsWith(u"; fewer tags)"_s),
+        qPrintable(printed.at(1)));
+
+    const CliRun::Result applied
+        = CliRun::run({ u"duplicates"_s, root, u"--match"_s, u"audio"_s, u"--json"_s, u"--apply"_s });
+    QCOMPARE(applied.status, 0);
+    const QJsonObject document = applied.json();
+    QCOMPARE(document.value(u"options"_s).toObject().value(u"match"_s), QJsonValue(u"audio"_s));
+    const QJsonObject group = document.value(u"groups"_s).toArray().first().toObject();
+    QCOMPARE(group.value(u"match"_s), QJsonValue(u"audio"_s));
+    QCOMPARE(group.value(u"keeper"_s), QJsonValue(u"Sub/b.mp3"_s));
+    QCOMPARE(group.value(u"kept"_s).toObject().value(u"size"_s).toInteger(),
+        QFileInfo(TestTree::fixturePath(u"same_audio_b.mp3"_s)).size());
+    const QJsonObject copy = group.value(u"copies"_s).toArray().first().toObject();
+    QCOMPARE(copy.value(u"size"_s).toInteger(), QFileInfo(TestTree::fixturePath(u"same_audio_a.mp3"_s)).size());
+    QCOMPARE(copy.value(u"status"_s), QJsonValue(u"done"_s));
+    QCOMPARE(document.value(u"reclaimableBytes"_s).toInteger(), copy.value(u"size"_s).toInteger());
+    QVERIFY(!QFileInfo::exists(root + u"/a.mp3"_s));
+
+    const CliRun::Result undone = CliRun::run({ u"undo"_s });
+    QCOMPARE(undone.status, 0);
+    QVERIFY(QFileInfo::exists(root + u"/a.mp3"_s));
+    QVERIFY(QFileInfo::exists(root + u"/Sub/b.mp3"_s));
+}
+
 #include "tst_clitools.moc"

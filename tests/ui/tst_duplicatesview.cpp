@@ -15,11 +15,14 @@
 #include "ui/pages/pagecontrols.h"
 #include "workflows/duplicatesviewmodel.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QStandardItemModel>
 #include <QtTest>
 
 using namespace PageTesting;
@@ -48,6 +51,8 @@ private slots:
     void keepButtonKeepsTheCopy();
     void menuKeepsTheCopy_data();
     void menuKeepsTheCopy();
+    void matchMenuSetsTheMatch();
+    void preferredFolders();
 
 private:
     void pickAndScan();
@@ -485,4 +490,60 @@ void TestDuplicatesView::menuKeepsTheCopy()
 }
 
 QTEST_MAIN(TestDuplicatesView)
+// The menu offers the matches the finder has, and a choice goes to the model.
+void TestDuplicatesView::matchMenuSetsTheMatch()
+{
+    QComboBox* menu = m_page->matchMenu()->menu();
+    QCOMPARE(menu->count(), 3);
+    QCOMPARE(menu->itemText(0), u"Identical files"_s);
+    QCOMPARE(menu->itemText(1), u"Same audio, other tags"_s);
+    QCOMPARE(menu->itemText(2), u"Same recording, any format"_s);
+    QCOMPARE(menu->currentIndex(), 0);
+    const auto* items = qobject_cast<QStandardItemModel*>(menu->model());
+    QVERIFY(items);
+    QVERIFY(items->item(1)->isEnabled());
+    QVERIFY(!items->item(2)->isEnabled());
+
+    pickAndScan();
+    QCOMPARE(m_page->model()->groups().size(), 2);
+    emit menu->activated(1);
+    QCOMPARE(m_page->model()->match(), DuplicateMatch::audio);
+    // Groups of another match are not shown for this one.
+    QVERIFY(m_page->model()->groups().isEmpty());
+    m_page->model()->setMatch(DuplicateMatch::bytes);
+    QCOMPARE(menu->currentIndex(), 0);
+}
+
+// Folders inside the chosen folder are listed in the order added; one outside is refused with a
+// message; the copy in the first listed folder is kept.
+void TestDuplicatesView::preferredFolders()
+{
+    click(m_page->folderRow()->button());
+    QString next = path(u"c"_s);
+    m_page->setPreferredFolderChooser([&next](QWidget*) { return std::optional<QString>(next); });
+    QVERIFY(!m_page->removePreferredButton()->isEnabled());
+    click(m_page->addPreferredButton());
+    next = path(u"b"_s);
+    click(m_page->addPreferredButton());
+    QCOMPARE(m_page->preferredList()->count(), 2);
+    QCOMPARE(m_page->preferredList()->item(0)->text(), u"c"_s);
+    QCOMPARE(m_page->preferredList()->item(1)->text(), u"b"_s);
+    QVERIFY(m_page->removePreferredButton()->isEnabled());
+
+    next = m_dir->path() + u"/../elsewhere"_s;
+    click(m_page->addPreferredButton());
+    QCOMPARE(m_page->preferredList()->count(), 2);
+    QVERIFY(shown(m_page->banner(), m_page));
+    QCOMPARE(m_page->banner()->style(), ResultStyle::warning);
+    QVERIFY(m_page->model()->resultMessage().contains(u"is not inside the chosen folder"_s));
+
+    click(m_page->findButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_page->model()->scanned(), 20000);
+    QCOMPARE(m_page->groupLines()->index(0).data(GroupListModel::PathRole).toString(), path(u"c/song copy.mp3"_s));
+
+    m_page->preferredList()->setCurrentRow(0);
+    click(m_page->removePreferredButton());
+    QCOMPARE(m_page->model()->preferredFolders(), QStringList { path(u"b"_s) });
+}
+
 #include "tst_duplicatesview.moc"

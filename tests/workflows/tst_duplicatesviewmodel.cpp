@@ -20,6 +20,8 @@ namespace {
 
 // Relative path -> committed fixture it is a copy of.
 using Tree = QList<std::pair<QString, QString>>;
+// The relative paths of each group, the keeper first.
+using GroupPaths = QList<QStringList>;
 
 const QString mp3 = u"tagged.mp3"_s;
 const QString otherMp3 = u"untagged.mp3"_s;
@@ -42,6 +44,23 @@ bool scanAndWait(DuplicatesViewModel& model, const QString& folder)
     model.setFolder(folder);
     model.scan();
     return QTest::qWaitFor([&] { return model.scanned(); }, 10000);
+}
+
+// Scans the folder with the match and gives each group's relative paths, the keeper first.
+GroupPaths scanGroups(DuplicatesViewModel& model, const QString& folder, DuplicateMatch match)
+{
+    model.setMatch(match);
+    if (!scanAndWait(model, folder))
+        return { { u"the scan did not end"_s } };
+    GroupPaths groups;
+    const QDir root(folder);
+    for (const Group& group : model.groups()) {
+        QStringList paths { root.relativeFilePath(group.keeper) };
+        for (const QString& copy : group.duplicates)
+            paths.append(root.relativeFilePath(copy));
+        groups.append(paths);
+    }
+    return groups;
 }
 
 // Records every progress text together with the scanning flag at the time it was set.
@@ -103,6 +122,16 @@ private slots:
     void newScanRunsAtOnceAfterStoppedOnes();
     void deletedDuringScan_data();
     void deletedDuringScan();
+    void matchModes_data();
+    void matchModes();
+    void keeperByQuality_data();
+    void keeperByQuality();
+    void preferredFolders_data();
+    void preferredFolders();
+    void preferredFolderOutsideRefused_data();
+    void preferredFolderOutsideRefused();
+    void audioBatchUndone();
+    void recordingNotAvailable();
 };
 
 void TestDuplicatesViewModel::initialState()
@@ -688,4 +717,253 @@ void TestDuplicatesViewModel::newScanRunsAtOnceAfterStoppedOnes()
 }
 
 QTEST_GUILESS_MAIN(TestDuplicatesViewModel)
+// Each match groups what it counts as copies and nothing else; a group says how it matches.
+void TestDuplicatesViewModel::matchModes_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<DuplicateMatch>("match");
+    QTest::addColumn<GroupPaths>("groups");
+
+    for (const QString& kind :
+        { u"mp3"_s, u"flac"_s, u"ogg"_s, u"opus"_s, u"oga"_s, u"m4a"_s, u"wav"_s, u"aiff"_s, u"wma"_s }) {
+        const QString a = u"same_audio_a."_s + kind;
+        const QString b = u"same_audio_b."_s + kind;
+        const QString other = u"other_audio."_s + kind;
+        const Tree pair { { u"One/song."_s + kind, a }, { u"Two/song."_s + kind, b } };
+        QTest::addRow("bytes: %s copies under other tags are not copies", qPrintable(kind))
+            << pair << DuplicateMatch::bytes << GroupPaths {};
+        // b has the fuller tags, so it stays although its path comes later; the Ogg Vorbis b is
+        // only put into other pages, with the same tags, so the path rule keeps a.
+        const bool sameTags = kind == u"ogg"_s;
+        QTest::addRow("audio: %s copies under other tags", qPrintable(kind))
+            << pair << DuplicateMatch::audio
+            << GroupPaths { sameTags ? QStringList { u"One/song."_s + kind, u"Two/song."_s + kind }
+                                     : QStringList { u"Two/song."_s + kind, u"One/song."_s + kind } };
+        QTest::addRow("audio: %s with other audio under the same tags", qPrintable(kind))
+            << Tree { { u"One/song."_s + kind, a }, { u"Two/song."_s + kind, other } } << DuplicateMatch::audio
+            << GroupPaths {};
+    }
+    QTest::newRow("audio: a re-paged Ogg stream retagged with a cover") << Tree { { u"a.ogg"_s, u"same_audio_a.ogg"_s },
+        { u"c.ogg"_s, u"same_audio_c.ogg"_s } } << DuplicateMatch::audio << GroupPaths { { u"c.ogg"_s, u"a.ogg"_s } };
+    QTest::newRow("bytes: identical files") << Tree { { u"a.mp3"_s, mp3 }, { u"Sub/a.mp3"_s, mp3 } }
+                                            << DuplicateMatch::bytes << GroupPaths { { u"a.mp3"_s, u"Sub/a.mp3"_s } };
+    QTest::newRow("audio: identical files are the same audio too") << Tree { { u"a.mp3"_s, mp3 },
+        { u"Sub/a.mp3"_s, mp3 } } << DuplicateMatch::audio << GroupPaths { { u"a.mp3"_s, u"Sub/a.mp3"_s } };
+    // Files without a payload that can be found count as a whole, never as nothing.
+    QTest::newRow("audio: a file that does not parse is compared whole") << Tree {
+        { u"a.flac"_s, u"garbage.flac"_s }, { u"b.flac"_s, u"garbage.flac"_s }, { u"c.mp3"_s, u"same_audio_a.mp3"_s }
+    } << DuplicateMatch::audio << GroupPaths { { u"a.flac"_s, u"b.flac"_s } };
+    QTest::newRow("audio: the same tags over other audio in other formats")
+        << Tree { { u"a.mp3"_s, u"same_audio_a.mp3"_s }, { u"a.flac"_s, u"same_audio_a.flac"_s } }
+        << DuplicateMatch::audio << GroupPaths {};
+}
+
+void TestDuplicatesViewModel::matchModes()
+{
+    QFETCH(Tree, tree);
+    QFETCH(DuplicateMatch, match);
+    QFETCH(GroupPaths, groups);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    build(dir.path(), tree);
+    DuplicatesViewModel model;
+    QEXPECT_FAIL("audio: oga copies under other tags",
+        "the payload of a FLAC-in-Ogg stream put into other pages by ffmpeg is not yet found equal", Abort);
+    QCOMPARE(scanGroups(model, dir.path(), match), groups);
+    for (const Group& group : model.groups()) {
+        QCOMPARE(group.match, match);
+        QCOMPARE(group.duplicateProperties.size(), group.duplicates.size());
+        for (qsizetype i = 0; i < group.duplicates.size(); ++i)
+            QCOMPARE(group.duplicateIdentities.at(i).size, QFileInfo(group.duplicates.at(i)).size());
+        QCOMPARE(group.fileSize, QFileInfo(group.keeper).size());
+    }
+}
+
+// Among copies of the same audio the best copy stays whatever its path; between copies of equal
+// quality, and for identical files, the path rule decides.
+void TestDuplicatesViewModel::keeperByQuality_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<DuplicateMatch>("match");
+    QTest::addColumn<QString>("keeper");
+
+    const QString fuller = u"same_audio_b.flac"_s;
+    const QString sparser = u"same_audio_a.flac"_s;
+    QTest::newRow("fuller tags under a long path")
+        << Tree { { u"a.flac"_s, sparser }, { u"Deep/Er/Folder/b.flac"_s, fuller } } << DuplicateMatch::audio
+        << u"Deep/Er/Folder/b.flac"_s;
+    QTest::newRow("fuller tags under a short path")
+        << Tree { { u"Deep/Er/a.flac"_s, sparser }, { u"b.flac"_s, fuller } } << DuplicateMatch::audio << u"b.flac"_s;
+    QTest::newRow("three copies, the fuller in the middle") << Tree { { u"a.mp3"_s, u"same_audio_a.mp3"_s },
+        { u"Mid/b.mp3"_s, u"same_audio_b.mp3"_s }, { u"Zzz/Last/c.mp3"_s, u"same_audio_a.mp3"_s } }
+                                                            << DuplicateMatch::audio << u"Mid/b.mp3"_s;
+    QTest::newRow("equal quality: the shorter path")
+        << Tree { { u"Long/Folder/b.flac"_s, fuller }, { u"Sub/b.flac"_s, fuller } } << DuplicateMatch::audio
+        << u"Sub/b.flac"_s;
+    QTest::newRow("identical files: the shorter path")
+        << Tree { { u"Long/Folder/b.flac"_s, fuller }, { u"Sub/b.flac"_s, fuller } } << DuplicateMatch::bytes
+        << u"Sub/b.flac"_s;
+}
+
+void TestDuplicatesViewModel::keeperByQuality()
+{
+    QFETCH(Tree, tree);
+    QFETCH(DuplicateMatch, match);
+    QFETCH(QString, keeper);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    build(dir.path(), tree);
+    DuplicatesViewModel model;
+    const GroupPaths groups = scanGroups(model, dir.path(), match);
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().first(), keeper);
+    // What the scan saw of each file moves with it to its place in the group.
+    const Group group = model.groups().first();
+    QCOMPARE(group.keeperIdentity.size, QFileInfo(group.keeper).size());
+    QCOMPARE(group.keeperProperties.tagScore, readAudioProperties(group.keeper).value_or(AudioProperties {}).tagScore);
+    for (qsizetype i = 0; i < group.duplicates.size(); ++i) {
+        QCOMPARE(group.duplicateIdentities.at(i).size, QFileInfo(group.duplicates.at(i)).size());
+        QCOMPARE(
+            group.duplicateProperties.at(i), readAudioProperties(group.duplicates.at(i)).value_or(AudioProperties {}));
+    }
+    QVERIFY(!model.selectedPaths().contains(group.keeper));
+}
+
+// The copy in the first preferred folder that holds one stays, before the quality and path rules.
+void TestDuplicatesViewModel::preferredFolders_data()
+{
+    QTest::addColumn<DuplicateMatch>("match");
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QString>("keeper");
+
+    QTest::newRow("none: the shortest path") << DuplicateMatch::bytes << QStringList {} << u"Backup/s.mp3"_s;
+    QTest::newRow("one folder") << DuplicateMatch::bytes << QStringList { u"Library"_s } << u"Library/s.mp3"_s;
+    QTest::newRow("the first listed wins")
+        << DuplicateMatch::bytes << QStringList { u"Library"_s, u"Downloads"_s } << u"Library/s.mp3"_s;
+    QTest::newRow("the order given, not the path order")
+        << DuplicateMatch::bytes << QStringList { u"Downloads"_s, u"Library"_s } << u"Downloads/New/s.mp3"_s;
+    QTest::newRow("a folder without a copy is passed over")
+        << DuplicateMatch::bytes << QStringList { u"Empty"_s, u"Library"_s } << u"Library/s.mp3"_s;
+    QTest::newRow("the keeper already in the first folder stays")
+        << DuplicateMatch::bytes << QStringList { u"Backup"_s, u"Library"_s } << u"Backup/s.mp3"_s;
+    QTest::newRow("a folder whose name starts another one's")
+        << DuplicateMatch::bytes << QStringList { u"Lib"_s } << u"Backup/s.mp3"_s;
+    QTest::newRow("audio: preferred over the better copy")
+        << DuplicateMatch::audio << QStringList { u"Library"_s } << u"Library/s.mp3"_s;
+    QTest::newRow("audio: without a preference the better copy")
+        << DuplicateMatch::audio << QStringList {} << u"Downloads/New/s.mp3"_s;
+}
+
+void TestDuplicatesViewModel::preferredFolders()
+{
+    QFETCH(DuplicateMatch, match);
+    QFETCH(QStringList, preferred);
+    QFETCH(QString, keeper);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // In bytes mode the three are identical; in audio mode the Downloads copy has the fuller tags.
+    const bool audio = match == DuplicateMatch::audio;
+    build(dir.path(),
+        { { u"Backup/s.mp3"_s, audio ? u"same_audio_a.mp3"_s : mp3 },
+            { u"Library/s.mp3"_s, audio ? u"same_audio_a.mp3"_s : mp3 },
+            { u"Downloads/New/s.mp3"_s, audio ? u"same_audio_b.mp3"_s : mp3 }, { u"Libretto/x.mp3"_s, flac } });
+    QVERIFY(QDir(dir.path()).mkpath(u"Empty"_s));
+    DuplicatesViewModel model;
+    model.setFolder(dir.path());
+    for (const QString& folder : preferred)
+        QVERIFY(model.addPreferredFolder(QDir(dir.path()).filePath(folder)));
+    const GroupPaths groups = scanGroups(model, dir.path(), match);
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().size(), 3);
+    QCOMPARE(groups.first().first(), keeper);
+}
+
+void TestDuplicatesViewModel::preferredFolderOutsideRefused_data()
+{
+    QTest::addColumn<QString>("folder"); // relative to the parent of the chosen folder
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("inside") << u"Music/Library"_s << true;
+    QTest::newRow("the chosen folder itself") << u"Music"_s << true;
+    QTest::newRow("beside it") << u"Elsewhere"_s << false;
+    QTest::newRow("a name that starts the same") << u"MusicBackup"_s << false;
+    QTest::newRow("out by dot-dot") << u"Music/../Elsewhere"_s << false;
+    QTest::newRow("the parent") << u"."_s << false;
+}
+
+void TestDuplicatesViewModel::preferredFolderOutsideRefused()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, accepted);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir parent(dir.path());
+    DuplicatesViewModel model;
+    model.setFolder(parent.filePath(u"Music"_s));
+    QSignalSpy changed(&model, &DuplicatesViewModel::preferredFoldersChanged);
+    const QString path = parent.filePath(folder);
+    QCOMPARE(model.addPreferredFolder(path), accepted);
+    QCOMPARE(model.preferredFolderProblem(path).isEmpty(), accepted);
+    QCOMPARE(model.preferredFolders().size(), accepted ? 1 : 0);
+    QCOMPARE(changed.count(), accepted ? 1 : 0);
+    if (!accepted) {
+        QVERIFY2(
+            model.resultMessage().contains(u"is not inside the chosen folder"_s), qPrintable(model.resultMessage()));
+        QCOMPARE(model.resultStyle(), ResultStyle::warning);
+    }
+}
+
+// A batch of copies of the same audio goes to the Trash with the fuller copy kept, and is taken
+// back whole.
+void TestDuplicatesViewModel::audioBatchUndone()
+{
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const Tree tree { { u"a.mp3"_s, u"same_audio_a.mp3"_s }, { u"Sub/b.mp3"_s, u"same_audio_b.mp3"_s },
+        { u"a.flac"_s, u"same_audio_a.flac"_s }, { u"Sub/b.flac"_s, u"same_audio_b.flac"_s } };
+    build(dir.path(), tree);
+    const QStringList before = TestTree::relativeFiles(dir.path());
+    DuplicatesViewModel model;
+    QCOMPARE(scanGroups(model, dir.path(), DuplicateMatch::audio),
+        (GroupPaths { { u"Sub/b.flac"_s, u"a.flac"_s }, { u"Sub/b.mp3"_s, u"a.mp3"_s } }));
+
+    model.trashSelected();
+    QCOMPARE(
+        model.resultMessage(), u"Moved 2 duplicate files to the Trash. One copy of each track was kept in place."_s);
+    QCOMPARE(TestTree::relativeFiles(dir.path()), (QStringList { u"Sub/b.flac"_s, u"Sub/b.mp3"_s }));
+    QVERIFY(model.canUndo());
+
+    model.undoLast();
+    QCOMPARE(model.resultStyle(), ResultStyle::success);
+    QCOMPARE(TestTree::relativeFiles(dir.path()), before);
+    const QDir root(dir.path());
+    for (const auto& [path, fixture] : tree) {
+        QFile restored(root.filePath(path));
+        QFile original(TestTree::fixturePath(fixture));
+        QVERIFY(restored.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(restored.readAll(), original.readAll());
+    }
+}
+
+// The match of the same recording in other encodings is offered to no scan yet.
+void TestDuplicatesViewModel::recordingNotAvailable()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    build(dir.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
+    DuplicatesViewModel model;
+    model.setFolder(dir.path());
+    model.setMatch(DuplicateMatch::recording);
+    QSignalSpy scanning(&model, &DuplicatesViewModel::isScanningChanged);
+    model.scan();
+    QCOMPARE(scanning.count(), 0);
+    QVERIFY(!model.scanned());
+    QCOMPARE(model.resultStyle(), ResultStyle::warning);
+    QVERIFY(!model.resultMessage().isEmpty());
+}
+
 #include "tst_duplicatesviewmodel.moc"

@@ -1,8 +1,10 @@
 #include "ui/pages/duplicatesview.h"
 
 #include "model/bytecount.h"
+#include "model/paths.h"
 #include "ui/components/countpill.h"
 #include "ui/components/folderpickerrow.h"
+#include "ui/components/plainbutton.h"
 #include "ui/components/resultbanner.h"
 #include "ui/components/scanprogressview.h"
 #include "ui/components/selectallbar.h"
@@ -21,10 +23,13 @@
 #include "workflows/wording.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,6 +55,40 @@ DuplicatesView::DuplicatesView(QWidget* parent)
 
     auto* searchStep = new StepCard(2, QStringLiteral("Identify duplicates"));
     m_searchStep = searchStep;
+    QStringList matches;
+    for (const DuplicateMatch match : allCases<DuplicateMatch>())
+        matches.append(label(match));
+    m_matchMenu = new OptionMenu(QStringLiteral("Count as copies"), matches, searchStep);
+    // Matching the same recording in other encodings is not there yet.
+    if (auto* items = qobject_cast<QStandardItemModel*>(m_matchMenu->menu()->model()))
+        items->item(int(allCases<DuplicateMatch>().indexOf(DuplicateMatch::recording)))->setEnabled(false);
+    searchStep->addContent(m_matchMenu);
+
+    auto* preferred = new QWidget(searchStep);
+    auto* preferredTitle
+        = makeLabel(QStringLiteral("Prefer copies in"), Fonts::system(13), Palette::textPrimary(), preferred);
+    m_preferredList = new QListWidget(preferred);
+    m_preferredList->setMaximumHeight(72);
+    m_preferredList->setAccessibleName(QStringLiteral("Prefer copies in"));
+    preferredTitle->setBuddy(m_preferredList);
+    m_addPreferred = new PlainButton(QStringLiteral("Add Folder…"), Fonts::system(12), Palette::accent(), preferred);
+    m_removePreferred = new PlainButton(QStringLiteral("Remove"), Fonts::system(12), Palette::accent(), preferred);
+    auto* preferredButtons = new QHBoxLayout;
+    preferredButtons->setSpacing(8);
+    preferredButtons->addWidget(m_addPreferred);
+    preferredButtons->addWidget(m_removePreferred);
+    preferredButtons->addStretch(1);
+    auto* preferredLayout = new QVBoxLayout(preferred);
+    preferredLayout->setContentsMargins(0, 0, 0, 0);
+    preferredLayout->setSpacing(6);
+    preferredLayout->addWidget(preferredTitle);
+    preferredLayout->addWidget(m_preferredList);
+    preferredLayout->addLayout(preferredButtons);
+    preferredLayout->addWidget(makeHint(
+        QStringLiteral("In each group, the copy in the first listed folder that holds one is kept."), preferred));
+    searchStep->addContent(preferred);
+    m_preferredChooser = [](QWidget* parent) { return chooseFolder(parent); };
+
     m_progress = new ScanProgressView(QString(), searchStep);
     m_findButton = makeActionButton(QStringLiteral("Find Duplicates"), searchStep);
     searchStep->addContent(m_progress);
@@ -108,13 +147,39 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     // After a confirmation hides the review, the focus moves on to the search button rather than
     // to the banner's Undo, where a second key press would take the batch back.
     setTabOrder(m_cancel, m_findButton);
+    // The search follows the folder at once; the options, which most searches leave alone, come
+    // after it.
+    setTabOrder(m_folderRow->button(), m_findButton);
+    setTabOrder(m_findButton, m_matchMenu->menu());
+    setTabOrder(m_matchMenu->menu(), m_preferredList);
+    setTabOrder(m_preferredList, m_addPreferred);
+    setTabOrder(m_addPreferred, m_removePreferred);
     setDropTargets(m_folderRow);
 
     // The user's requests go to the model.
     connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
         model->stop();
         model->setFolder(folder);
+        // Folders preferred under the old folder are outside the new one.
+        model->setPreferredFolders({});
         model->reset();
+    });
+    connect(m_matchMenu, &OptionMenu::chosen, model, [model](int index) {
+        const QList<DuplicateMatch> matches = allCases<DuplicateMatch>();
+        if (index < 0 || index >= matches.size() || matches.at(index) == model->match())
+            return;
+        // Groups found by another match are stale.
+        model->stop();
+        model->setMatch(matches.at(index));
+        model->reset();
+    });
+    connect(m_addPreferred, &PlainButton::clicked, this, [this] {
+        if (const std::optional<QString> folder = m_preferredChooser(this))
+            m_model->addPreferredFolder(*folder);
+    });
+    connect(m_removePreferred, &PlainButton::clicked, this, [this] {
+        if (const QListWidgetItem* item = m_preferredList->currentItem())
+            m_model->removePreferredFolder(item->data(Qt::UserRole).toString());
     });
     connect(m_findButton, &StyledButton::clicked, model, &DuplicatesViewModel::scan);
     connect(m_progress, &ScanProgressView::stopRequested, model, &DuplicatesViewModel::stop);
@@ -150,6 +215,8 @@ DuplicatesView::DuplicatesView(QWidget* parent)
         });
     });
     connect(model, &DuplicatesViewModel::selectedPathsChanged, this, &DuplicatesView::redrawSelection);
+    for (const auto signal : { &DuplicatesViewModel::matchChanged, &DuplicatesViewModel::preferredFoldersChanged })
+        connect(model, signal, this, &DuplicatesView::redrawOptions);
     for (const auto signal : { &DuplicatesViewModel::folderChanged, &DuplicatesViewModel::isScanningChanged,
              &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::progressValueChanged,
              &DuplicatesViewModel::progressTotalChanged, &DuplicatesViewModel::scannedChanged,
@@ -161,7 +228,29 @@ DuplicatesView::DuplicatesView(QWidget* parent)
         connect(model, signal, this, &DuplicatesView::redraw);
     redrawGroups();
     redrawSelection();
+    redrawOptions();
     redraw();
+}
+
+void DuplicatesView::setPreferredFolderChooser(PathChooser chooser)
+{
+    m_preferredChooser = std::move(chooser);
+}
+
+void DuplicatesView::redrawOptions()
+{
+    m_matchMenu->setCurrentIndex(int(allCases<DuplicateMatch>().indexOf(m_model->match())));
+    const QStringList folders = m_model->preferredFolders();
+    const QString root = m_model->folder();
+    m_preferredList->clear();
+    for (const QString& folder : folders) {
+        const qsizetype prefix = root.endsWith(u'/') ? root.size() : root.size() + 1;
+        const QString shown = folder.size() > prefix ? folder.mid(prefix) : QStringLiteral(".");
+        auto* item = new QListWidgetItem(Paths::displayText(shown), m_preferredList);
+        item->setData(Qt::UserRole, folder);
+        item->setToolTip(folder);
+    }
+    m_removePreferred->setEnabled(!folders.isEmpty());
 }
 
 void DuplicatesView::setFolderChooser(PathChooser chooser)

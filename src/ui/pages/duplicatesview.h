@@ -7,6 +7,9 @@ class CountPill;
 class DuplicatesViewModel;
 class FailureList;
 class FolderPickerRow;
+class OptionMenu;
+class PlainButton;
+class QListWidget;
 class GroupListModel;
 class GroupRowDelegate;
 class QLabel;
@@ -30,8 +33,14 @@ public:
 
     // Replaces the folder dialog, for tests and scripted runs.
     void setFolderChooser(PathChooser chooser);
+    // Replaces the dialog that picks a folder to prefer copies in.
+    void setPreferredFolderChooser(PathChooser chooser);
 
     FolderPickerRow* folderRow() const { return m_folderRow; }
+    OptionMenu* matchMenu() const { return m_matchMenu; }
+    QListWidget* preferredList() const { return m_preferredList; }
+    PlainButton* addPreferredButton() const { return m_addPreferred; }
+    PlainButton* removePreferredButton() const { return m_removePreferred; }
     StyledButton* findButton() const { return m_findButton; }
     ScanProgressView* progressView() const { return m_progress; }
     StepCard* reviewStep() const { return m_reviewStep; }
@@ -56,12 +65,18 @@ private:
     void redraw();
     void redrawGroups();
     void redrawSelection();
+    void redrawOptions();
     // Offers the line's copy to be kept instead of its group's kept copy.
     void showLineMenu(int line, const QPoint& globalPos);
 
     DuplicatesViewModel* m_model;
     FolderPickerRow* m_folderRow;
     StepCard* m_searchStep;
+    OptionMenu* m_matchMenu;
+    QListWidget* m_preferredList;
+    PlainButton* m_addPreferred;
+    PlainButton* m_removePreferred;
+    PathChooser m_preferredChooser;
     StyledButton* m_findButton;
     ScanProgressView* m_progress;
     StepCard* m_reviewStep;

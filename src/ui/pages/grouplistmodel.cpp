@@ -1,6 +1,7 @@
 #include "ui/pages/grouplistmodel.h"
 
 #include "model/paths.h"
+#include "workflows/copynotes.h"
 
 #include <algorithm>
 
@@ -15,9 +16,19 @@ void GroupListModel::setGroups(const QList<DuplicateFinder::Group>& groups)
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const DuplicateFinder::Group& group = groups.at(g);
         const bool lastGroup = g == groups.size() - 1;
-        lines.append({ Kind::keeper, group.keeper, group.duplicates.isEmpty(), lastGroup });
-        for (qsizetype d = 0; d < group.duplicates.size(); ++d)
-            lines.append({ Kind::duplicate, group.duplicates.at(d), d == group.duplicates.size() - 1, lastGroup });
+        QStringList heading { label(group.match) };
+        if (const QString coding = CopyNotes::audioSummary(group.keeperProperties); !coding.isEmpty())
+            heading.append(coding);
+        lines.append(
+            { Kind::keeper, group.keeper, heading.join(QStringLiteral(" · ")), group.duplicates.isEmpty(), lastGroup });
+        for (qsizetype d = 0; d < group.duplicates.size(); ++d) {
+            QStringList detail;
+            if (const QString coding = CopyNotes::audioSummary(group.duplicateProperties.value(d)); !coding.isEmpty())
+                detail.append(coding);
+            detail.append(CopyNotes::difference(group, d));
+            lines.append({ Kind::duplicate, group.duplicates.at(d), detail.join(QStringLiteral(" · ")),
+                d == group.duplicates.size() - 1, lastGroup });
+        }
     }
     // Groups of the same shape, as when another copy is kept, only change paths: the list keeps
     // its current line and scroll position.
@@ -80,6 +91,8 @@ QVariant GroupListModel::data(const QModelIndex& index, int role) const
         return line.path
             + (line.kind == Kind::keeper ? QStringLiteral(", the copy that is kept")
                                          : QStringLiteral(", a duplicate copy"));
+    case Qt::AccessibleDescriptionRole:
+        return line.detail;
     case Qt::CheckStateRole:
         if (line.kind == Kind::keeper)
             return {};
@@ -88,6 +101,8 @@ QVariant GroupListModel::data(const QModelIndex& index, int role) const
         return line.lastInGroup;
     case LastGroupRole:
         return line.lastGroup;
+    case DetailRole:
+        return line.detail;
     default:
         return {};
     }

@@ -14,7 +14,17 @@ class GroupListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum class Kind { keeper, duplicate };
-    enum Role { KindRole = Qt::UserRole + 1, PathRole, FolderRole, IncludedRole, LastInGroupRole, LastGroupRole };
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        PathRole,
+        FolderRole,
+        IncludedRole,
+        LastInGroupRole,
+        LastGroupRole,
+        // A heading line: how the group's files match and the kept copy's coding; a copy's line:
+        // its coding and what differs from the kept copy.
+        DetailRole
+    };
 
     explicit GroupListModel(QObject* parent = nullptr);
 
@@ -38,6 +48,7 @@ private:
     struct Line {
         Kind kind;
         QString path; // the keeper or the copy
+        QString detail;
         bool lastInGroup; // the group's card ends below this line
         bool lastGroup; // the line belongs to the last group
     };

@@ -125,6 +125,18 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillPath(shape, m_look.card);
     painter->setRenderHint(QPainter::Antialiasing, false);
 
+    // The line's detail, in the small muted font at the right end of box, at most half its
+    // width; what is left of box is given back for the path.
+    const auto drawDetail = [&](const QRect& box) {
+        const QString detail = index.data(GroupListModel::DetailRole).toString();
+        if (detail.isEmpty() || box.width() <= 0)
+            return box;
+        const int width = qMin(QFontMetrics(m_look.folderFont).horizontalAdvance(detail), box.width() / 2);
+        painter->setPen(m_look.folderColor);
+        drawTextLine(painter, QRect(box.right() - width + 1, box.y(), width, box.height()), m_look.folderFont, detail);
+        return box.adjusted(0, 0, -qMin(box.width(), width + rowSpacing), 0);
+    };
+
     if (keeper) {
         const QRect content = row.adjusted(inset, inset, -inset, 0);
         const QRect seal(content.x(), content.y(), pixmapWidth(m_look.seal), m_keeperLine);
@@ -133,9 +145,9 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             qMax(0, content.right() - seal.right() - labelSpacing), m_keeperLine);
         painter->setPen(m_look.keeperColor);
         drawTextLine(painter, name, m_look.keeperFont, index.data(Qt::DisplayRole).toString());
+        const QRect folder = drawDetail(folderArea(row, index));
         painter->setPen(m_look.folderColor);
-        drawTextLine(
-            painter, folderArea(row, index), m_look.folderFont, index.data(GroupListModel::FolderRole).toString());
+        drawTextLine(painter, folder, m_look.folderFont, index.data(GroupListModel::FolderRole).toString());
     } else {
         const bool included = index.data(GroupListModel::IncludedRole).toBool();
         const QRect line = duplicateLine(row, index);
@@ -154,6 +166,7 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QPixmap& trash = included ? m_look.trashOn : m_look.trashOff;
         const QRect trashBox(line.x() + checkWidth + rowSpacing, line.y(), pixmapWidth(trash), line.height());
         drawCentred(painter, trashBox, trash);
+        path = drawDetail(path);
         painter->setPen(m_look.pathColor);
         drawTextLine(painter, path, m_look.pathFont, index.data(GroupListModel::PathRole).toString());
         if (!keep.isEmpty())

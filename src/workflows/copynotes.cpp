@@ -1,0 +1,64 @@
+#include "workflows/copynotes.h"
+
+#include <QLocale>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace CopyNotes {
+
+namespace {
+
+QString duration(qint64 milliseconds)
+{
+    const qint64 seconds = (milliseconds + 500) / 1000;
+    if (seconds >= 3600)
+        return u"%1:%2:%3"_s.arg(seconds / 3600)
+            .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+            .arg(seconds % 60, 2, 10, QChar(u'0'));
+    return u"%1:%2"_s.arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+QString sampleRate(int hertz)
+{
+    return u"%1 kHz"_s.arg(QLocale::c().toString(hertz / 1000.0, 'g', 4));
+}
+
+} // namespace
+
+QString audioSummary(const AudioProperties& properties)
+{
+    QStringList parts;
+    if (!properties.format.isEmpty())
+        parts.append(properties.format);
+    if (properties.lossless && properties.bitDepth > 0)
+        parts.append(u"%1-bit"_s.arg(properties.bitDepth));
+    else if (!properties.lossless && properties.bitrate > 0)
+        parts.append(u"%1 kbit/s"_s.arg(properties.bitrate));
+    if (properties.sampleRate > 0)
+        parts.append(sampleRate(properties.sampleRate));
+    if (properties.durationMs > 0)
+        parts.append(duration(properties.durationMs));
+    return parts.join(u" · "_s);
+}
+
+QString difference(const DuplicateFinder::Group& group, qsizetype copy)
+{
+    if (group.match == DuplicateMatch::bytes)
+        return u"identical"_s;
+    const AudioProperties& kept = group.keeperProperties;
+    const AudioProperties other = group.duplicateProperties.value(copy);
+    QStringList parts;
+    if (other.format != kept.format)
+        parts.append(u"other format"_s);
+    else if (other.bitDepth != kept.bitDepth || other.sampleRate != kept.sampleRate)
+        parts.append(u"other resolution"_s);
+    else if (other.bitrate != kept.bitrate)
+        parts.append(u"other bitrate"_s);
+    const qint64 size = group.duplicateIdentities.value(copy).size;
+    if (other.tagScore != kept.tagScore || size != group.keeperIdentity.size)
+        parts.append(other.tagScore < kept.tagScore ? u"fewer tags"_s : u"other tags"_s);
+    return parts.isEmpty() ? u"same audio"_s : parts.join(u", "_s);
+}
+
+} // namespace CopyNotes
