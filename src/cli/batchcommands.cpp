@@ -25,15 +25,26 @@ QString utcText(const QDateTime& time)
     return time.toUTC().toString(Qt::ISODate);
 }
 
+// Whether a batch was taken back: "yes", "no", or "partly ({n} left)".
+QString undoneText(const BatchUndo::Summary& batch)
+{
+    if (batch.undone)
+        return u"yes"_s;
+    if (batch.partlyUndone)
+        return u"partly (%1 left)"_s.arg(batch.leftCount);
+    return u"no"_s;
+}
+
 int runHistory(CliSession& session)
 {
     const QList<BatchUndo::Summary> batches = BatchUndo::history();
     if (session.json) {
         QJsonArray items;
         for (const BatchUndo::Summary& batch : batches) {
-            items.append(QJsonObject { { u"id"_s, batch.id }, { u"time"_s, utcText(batch.time) },
-                { u"tool"_s, batch.tool }, { u"folder"_s, batch.folder }, { u"changes"_s, batch.changeCount },
-                { u"undone"_s, batch.undone } });
+            items.append(
+                QJsonObject { { u"id"_s, batch.id }, { u"time"_s, utcText(batch.time) }, { u"tool"_s, batch.tool },
+                    { u"folder"_s, batch.folder }, { u"changes"_s, batch.changeCount }, { u"undone"_s, batch.undone },
+                    { u"partlyUndone"_s, batch.partlyUndone }, { u"left"_s, batch.leftCount } });
         }
         session.out << QString::fromUtf8(documentText({ { u"command"_s, u"history"_s }, { u"batches"_s, items } }));
         return ExitStatus::done;
@@ -46,13 +57,12 @@ int runHistory(CliSession& session)
     for (const BatchUndo::Summary& batch : batches)
         idWidth = qMax(idWidth, batch.id.size());
     session.out << u"BATCH"_s.leftJustified(idWidth)
-                << u"  TIME                 TOOL         CHANGES  UNDONE  FOLDER\n"_s;
+                << u"  TIME                 TOOL         CHANGES  UNDONE             FOLDER\n"_s;
     for (const BatchUndo::Summary& batch : batches) {
         session.out << batch.id.leftJustified(idWidth) << u"  "_s
                     << batch.time.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s).leftJustified(19) << u"  "_s
                     << batch.tool.leftJustified(11) << u"  "_s << QString::number(batch.changeCount).rightJustified(7)
-                    << u"  "_s << (batch.undone ? u"yes"_s : u"no"_s).leftJustified(6) << u"  "_s << batch.folder
-                    << u"\n"_s;
+                    << u"  "_s << undoneText(batch).leftJustified(17) << u"  "_s << batch.folder << u"\n"_s;
     }
     return ExitStatus::done;
 }
@@ -62,7 +72,7 @@ int runUndo(const CliCommand& command, CliSession& session)
     const QList<BatchUndo::Summary> batches = BatchUndo::history();
     std::optional<BatchUndo::Summary> chosen;
     for (const BatchUndo::Summary& batch : batches) {
-        // Without a name: the newest batch still in effect.
+        // Without a name: the newest batch not wholly undone.
         if (command.batch.isEmpty() ? !batch.undone : batch.id == command.batch) {
             chosen = batch;
             break;

@@ -16,11 +16,6 @@ namespace {
 using BatchJournal::Change;
 using BatchJournal::Outcome;
 
-QString failureLine(const QString& path, const QString& reason)
-{
-    return Paths::lastComponent(path) + u": "_s + reason;
-}
-
 QString reason(const char16_t* text)
 {
     return QString::fromUtf16(text);
@@ -37,28 +32,6 @@ QStringList byDepth(QStringList folders, bool deepestFirst)
     return folders;
 }
 
-// Moves one file back; a failure line, or nothing when it went back.
-std::optional<QString> moveBack(const Change& change, const std::optional<Outcome>& outcome)
-{
-    const std::optional<FileIdentity> now = FileServices::identityOf(change.to);
-    if (!now || !now->movedFrom(change.identity)) {
-        if (now && now->sameFile(change.identity))
-            return failureLine(change.to, reason(Reasons::changed));
-        // Without an outcome the batch stopped before it, or before it could record it.
-        if (!outcome)
-            return failureLine(change.from, reason(Reasons::notDone));
-        return failureLine(change.to, reason(Reasons::gone));
-    }
-    if (FileServices::itemExists(change.from))
-        return failureLine(change.to, reason(Reasons::placeTaken));
-    FileServices::Outcome moved = FileServices::createFolder(Paths::parent(change.from));
-    if (moved.ok())
-        moved = FileServices::moveItem(change.to, change.from);
-    if (!moved.ok())
-        return failureLine(change.to, moved.error);
-    return std::nullopt;
-}
-
 // True when the file is still in its place before the change, untouched.
 bool stillInPlace(const Change& change)
 {
@@ -66,44 +39,130 @@ bool stillInPlace(const Change& change)
     return now && *now == change.identity;
 }
 
+// True for a change that may have been carried out and is not taken back yet: not failed, and
+// not taken back by an earlier undo.
+bool pending(const BatchJournal::Batch& batch, qsizetype i)
+{
+    const std::optional<Outcome>& outcome = batch.outcomes.at(i);
+    return (!outcome || outcome->done) && !batch.undid.contains(int(i));
+}
+
+// The paths that the batch's pending changes touch.
+QSet<QString> touchedPaths(const BatchJournal::Batch& batch)
+{
+    QSet<QString> paths;
+    for (qsizetype i = 0; i < batch.changes.size(); ++i) {
+        if (!pending(batch, i))
+            continue;
+        paths.insert(batch.changes.at(i).from);
+        if (!batch.changes.at(i).to.isEmpty())
+            paths.insert(batch.changes.at(i).to);
+    }
+    return paths;
+}
+
+// The newest batch after this one, not undone, that touched one of its paths; empty for none.
+QString newerInTheWay(const BatchJournal::Batch& batch, const QString& journalFolder)
+{
+    const QSet<QString> mine = touchedPaths(batch);
+    const QStringList ids = BatchJournal::ids(journalFolder);
+    for (auto it = ids.crbegin(); it != ids.crend() && *it > batch.id; ++it) {
+        const std::optional<BatchJournal::Batch> newer = BatchJournal::read(BatchJournal::pathOf(*it, journalFolder));
+        if (newer && !newer->undone() && touchedPaths(*newer).intersects(mine))
+            return newer->id;
+    }
+    return {};
+}
+
+// What became of one change on its way back.
+struct Back {
+    enum class Kind { reversed, nothingToDo, failed };
+    Kind kind = Kind::failed;
+    QString failure; // with failed: the line
+};
+
+// Moves one file back.
+Back moveBack(const Change& change, const QString& root)
+{
+    const auto failed = [&root](const QString& path, const QString& why) {
+        return Back { Back::Kind::failed, Paths::relative(root, path) + u": "_s + why };
+    };
+    const std::optional<FileIdentity> now = FileServices::identityOf(change.to);
+    const bool inPlace = stillInPlace(change);
+    if (!now || !now->movedFrom(change.identity)) {
+        // Never carried out, or already back.
+        if (inPlace)
+            return { Back::Kind::nothingToDo, {} };
+        if (now && now->sameFile(change.identity))
+            return failed(change.to, reason(Reasons::changed));
+        return failed(change.to, reason(Reasons::gone));
+    }
+    if (inPlace) {
+        if (now->sameFile(change.identity)) {
+            // One file under both names: a name that differs in letter case only on a mount that
+            // takes them for one, or a hard link whose source was not removed yet.
+            const bool oneName = Paths::parent(change.from) == Paths::parent(change.to)
+                && Paths::lastComponent(change.from).toLower() == Paths::lastComponent(change.to).toLower();
+            const FileServices::Outcome back
+                = oneName ? FileServices::moveItem(change.to, change.from) : FileServices::removeItem(change.to);
+            if (!back.ok())
+                return failed(change.to, back.error);
+            return { oneName ? Back::Kind::reversed : Back::Kind::nothingToDo, {} };
+        }
+        // A copy on another file system whose source was not removed yet: the copy goes, but only
+        // while it holds the same bytes.
+        if (!FileServices::contentsEqual(change.from, change.to))
+            return failed(change.to, reason(Reasons::placeTaken));
+        const FileServices::Outcome removed = FileServices::removeItem(change.to);
+        if (!removed.ok())
+            return failed(change.to, removed.error);
+        return { Back::Kind::nothingToDo, {} };
+    }
+    if (FileServices::itemExists(change.from))
+        return failed(change.to, reason(Reasons::placeTaken));
+    FileServices::Outcome moved = FileServices::createFolder(Paths::parent(change.from));
+    if (moved.ok())
+        moved = FileServices::moveItem(change.to, change.from);
+    if (!moved.ok())
+        return failed(change.to, moved.error);
+    return { Back::Kind::reversed, {} };
+}
+
 // Takes the trashed files of the batch back from the Trash, last first.
-void restoreTrashed(const BatchJournal::Batch& batch, Result& result)
+void restoreTrashed(const BatchJournal::Batch& batch, Result& result, QList<int>& taken)
 {
     QList<qsizetype> indexes;
     QList<FileServices::TrashedFile> files;
     for (qsizetype i = batch.changes.size() - 1; i >= 0; --i) {
         const Change& change = batch.changes.at(i);
         const std::optional<Outcome>& outcome = batch.outcomes.at(i);
-        if (change.kind != Change::Kind::trash || (outcome && !outcome->done))
+        // A copy whose move to the Trash failed is not in the Trash; one that is still in its place
+        // never went.
+        if (change.kind != Change::Kind::trash || !pending(batch, i) || stillInPlace(change))
             continue;
-        if (!outcome && stillInPlace(change)) {
-            if (!batch.finished)
-                result.failures.append(failureLine(change.from, reason(Reasons::notDone)));
-            continue;
-        }
         indexes.append(i);
         files.append({ change.from, change.identity, outcome ? outcome->trashedAfterMs : 0,
             outcome ? outcome->trashedBeforeMs : 0 });
     }
     const QList<FileServices::RestoreOutcome> restored = FileServices::restoreFromTrash(files);
     for (qsizetype k = 0; k < restored.size(); ++k) {
-        const QString& path = batch.changes.at(indexes.at(k)).from;
+        const QString path = Paths::relative(batch.folder, batch.changes.at(indexes.at(k)).from);
         switch (restored.at(k).kind) {
         case FileServices::RestoreOutcome::Kind::restored:
             ++result.reversed;
+            taken.append(int(indexes.at(k)));
             break;
         case FileServices::RestoreOutcome::Kind::notInTrash:
-            result.failures.append(
-                failureLine(path, reason(batch.outcomes.at(indexes.at(k)) ? Reasons::notInTrash : Reasons::notDone)));
+            result.failures.append(path + u": "_s + reason(Reasons::notInTrash));
             break;
         case FileServices::RestoreOutcome::Kind::changed:
-            result.failures.append(failureLine(path, reason(Reasons::changed)));
+            result.failures.append(path + u": "_s + reason(Reasons::changed));
             break;
         case FileServices::RestoreOutcome::Kind::placeTaken:
-            result.failures.append(failureLine(path, reason(Reasons::placeTaken)));
+            result.failures.append(path + u": "_s + reason(Reasons::placeTaken));
             break;
         case FileServices::RestoreOutcome::Kind::failed:
-            result.failures.append(failureLine(path, restored.at(k).error));
+            result.failures.append(path + u": "_s + restored.at(k).error);
             break;
         }
     }
@@ -119,7 +178,8 @@ QList<Summary> history(const QString& journalFolder)
         const std::optional<BatchJournal::Batch> batch = BatchJournal::read(BatchJournal::pathOf(*it, journalFolder));
         if (!batch)
             continue;
-        summaries.append({ batch->id, batch->time, batch->tool, batch->folder, batch->doneCount(), batch->undone() });
+        summaries.append({ batch->id, batch->time, batch->tool, batch->folder, batch->doneCount(), batch->undone(),
+            batch->leftCount(), batch->partlyUndone() });
     }
     return summaries;
 }
@@ -137,7 +197,14 @@ Result undo(const QString& id, const QString& journalFolder)
         result.status = Result::Status::alreadyUndone;
         return result;
     }
+    // Taking back a file that a newer batch moved again would leave that batch unable to find it.
+    result.newerBatch = newerInTheWay(batch, journalFolder);
+    if (!result.newerBatch.isEmpty()) {
+        result.status = Result::Status::newerFirst;
+        return result;
+    }
     result.status = Result::Status::undone;
+    BatchJournal::clearLeftovers(batch);
 
     // A folder both created and removed by the batch was gone again at its end.
     const QSet<QString> created(batch.createdFolders.cbegin(), batch.createdFolders.cend());
@@ -145,26 +212,32 @@ Result undo(const QString& id, const QString& journalFolder)
 
     // First the folders the clean-up removed, so that files can go back into them.
     for (const QString& folder : byDepth(batch.removedFolders, false)) {
-        if (created.contains(folder))
+        if (created.contains(folder) || FileServices::itemExists(folder))
             continue;
-        const FileServices::Outcome made = FileServices::createFolder(folder);
+        FileServices::Outcome made = FileServices::createFolder(Paths::parent(folder));
+        if (made.ok()) {
+            const auto permissions = batch.removedPermissions.constFind(folder);
+            made = permissions == batch.removedPermissions.cend() ? FileServices::createFolder(folder)
+                                                                  : FileServices::makeFolder(folder, *permissions);
+        }
         if (!made.ok())
-            result.failures.append(failureLine(folder, made.error));
+            result.failures.append(Paths::relative(batch.folder, folder) + u": "_s + made.error);
     }
 
+    QList<int> taken;
     for (qsizetype i = batch.changes.size() - 1; i >= 0; --i) {
         const Change& change = batch.changes.at(i);
-        const std::optional<Outcome>& outcome = batch.outcomes.at(i);
-        if (change.kind != Change::Kind::move || (outcome && !outcome->done))
+        if (change.kind != Change::Kind::move || !pending(batch, i))
             continue;
-        if (!outcome && batch.finished && stillInPlace(change))
-            continue;
-        if (const std::optional<QString> failure = moveBack(change, outcome))
-            result.failures.append(*failure);
-        else
+        const Back back = moveBack(change, batch.folder);
+        if (back.kind == Back::Kind::failed) {
+            result.failures.append(back.failure);
+        } else if (back.kind == Back::Kind::reversed) {
             ++result.reversed;
+            taken.append(int(i));
+        }
     }
-    restoreTrashed(batch, result);
+    restoreTrashed(batch, result, taken);
 
     // Then the folders the batch created, when nothing is left in them.
     for (const QString& folder : byDepth(batch.createdFolders, true)) {
@@ -175,7 +248,10 @@ Result undo(const QString& id, const QString& journalFolder)
             (void)FileServices::removeItem(folder);
     }
 
-    (void)BatchJournal::markUndone(id, QDateTime::currentDateTimeUtc(), journalFolder);
+    // Wholly undone only when nothing is left; otherwise a later undo takes back the rest.
+    const std::optional<QDateTime> undoneAt
+        = result.failures.isEmpty() ? std::optional(QDateTime::currentDateTimeUtc()) : std::nullopt;
+    (void)BatchJournal::recordUndo(id, taken, undoneAt, journalFolder);
     return result;
 }
 

@@ -18,7 +18,9 @@ struct Summary {
     QString tool; // "rename", "restructure" or "duplicates"
     QString folder;
     int changeCount = 0; // changes carried out
-    bool undone = false;
+    bool undone = false; // every change carried out was taken back
+    int leftCount = 0; // changes carried out and not taken back yet
+    bool partlyUndone = false; // an undo took back some changes and left others
 };
 
 // The recorded batches, newest first.
@@ -26,20 +28,26 @@ QList<Summary> history(const QString& journalFolder = BatchJournal::folder());
 
 // The outcome of undoing one batch.
 struct Result {
-    enum class Status { undone, notFound, alreadyUndone };
+    // undone: the undo ran (failures may remain); newerFirst: refused, a newer batch changed the
+    // same files and must be undone first.
+    enum class Status { undone, notFound, alreadyUndone, newerFirst };
     Status status = Status::notFound;
     QString tool;
     QString folder;
     int reversed = 0; // changes taken back
-    QStringList failures; // "{file name}: {reason}", one per change left as it is
+    QStringList failures; // "{path}: {reason}", one per change left as it is, the path relative to folder
+    QString newerBatch; // with newerFirst: the newest batch in the way
 };
 
 // Reverses the batch: moved files go back to their old paths without replacing anything, empty
-// folders the clean-up removed are made again, folders the batch created are removed when empty
-// again, and trashed files come back from the Trash. A file that changed, vanished or whose old
-// place is taken stays where it is and gets a failure line. A change that a batch stopped before
-// it reached is left out: the batch recorded its end but no outcome for it, and the file is still
-// as it was. The batch is then marked undone.
+// folders the clean-up removed are made again with their permissions, folders the batch created
+// are removed when empty again, and trashed files come back from the Trash. A file that changed,
+// vanished or whose old place is taken stays where it is and gets a failure line. A change that
+// was never carried out (no outcome, and the file is still as it was) or that an earlier undo
+// took back is passed over without a line. The batch is marked undone once every change it
+// carried out is taken back; until then each change taken back is recorded, and a later undo
+// takes back the rest. A batch is not touched while a newer batch, not undone, changed one of
+// its paths: that one is to be undone first.
 Result undo(const QString& id, const QString& journalFolder = BatchJournal::folder());
 
 // The failure reasons of undo.
@@ -48,7 +56,6 @@ inline constexpr char16_t changed[] = u"changed since the batch";
 inline constexpr char16_t gone[] = u"no longer there";
 inline constexpr char16_t placeTaken[] = u"its old place is taken";
 inline constexpr char16_t notInTrash[] = u"no longer in the Trash";
-inline constexpr char16_t notDone[] = u"not done before the batch stopped";
 } // namespace Reasons
 
 } // namespace BatchUndo

@@ -111,10 +111,11 @@ QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
 ApplyResult apply(QList<Plan>& plans, BatchJournal::Writer* journal, const StopToken& stop)
 {
     ApplyResult result;
-    for (qsizetype i = 0; i < plans.size() && !stop.stopRequested(); ++i) {
+    // A journal that cannot take a record stops the batch after the file in hand, as a stop does.
+    for (qsizetype i = 0; i < plans.size() && !stop.stopRequested() && !(journal && journal->failed()); ++i) {
         Plan& plan = plans[i];
         const FileServices::Outcome outcome = FileServices::unchangedSince(plan.url, plan.identity)
-            ? FileServices::moveItem(plan.url, destination(plan))
+            ? FileServices::moveItem(plan.url, destination(plan), BatchJournal::temporaryRecorder(journal, int(i)))
             : FileServices::Outcome::failure(FileServices::changedSinceScan());
         if (outcome.ok()) {
             plan.status = Plan::Status::done();

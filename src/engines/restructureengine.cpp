@@ -124,20 +124,23 @@ QList<BatchJournal::Change> journalChanges(const QList<Plan>& plans)
 ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal, const StopToken& stop)
 {
     ApplyResult result;
-    for (qsizetype i = 0; i < plans.size() && !stop.stopRequested(); ++i) {
+    // Each folder is recorded before it is made, so that undo finds every one.
+    FileServices::BeforeMaking recordFolder;
+    if (journal)
+        recordFolder = [journal](const QString& folder) { return journal->recordCreatedFolder(folder); };
+    // A journal that cannot take a record stops the batch after the file in hand, as a stop does.
+    const auto stopped = [&] { return stop.stopRequested() || (journal && journal->failed()); };
+    for (qsizetype i = 0; i < plans.size() && !stopped(); ++i) {
         Plan& plan = plans[i];
         QString refusal;
-        QStringList createdFolders;
         if (!FileServices::unchangedSince(plan.url, plan.identity))
             refusal = FileServices::changedSinceScan();
         else if (passesThroughLink(root, plan.relativeFolder))
             refusal = linkedTargetFolder();
         else if (const FileServices::Outcome created
-                 = FileServices::createFolder(Paths::parent(plan.destination), journal ? &createdFolders : nullptr);
+                 = FileServices::createFolder(Paths::parent(plan.destination), recordFolder);
                  !created.ok())
             refusal = created.error;
-        for (const QString& folder : std::as_const(createdFolders))
-            journal->recordCreatedFolder(folder);
         if (!refusal.isEmpty()) {
             plan.status = Plan::Status::failed(refusal);
             ++result.failedCount;
@@ -145,7 +148,8 @@ ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer*
                 journal->recordOutcome(int(i), { false, refusal });
             continue;
         }
-        const FileServices::Outcome moved = FileServices::moveItem(plan.url, plan.destination);
+        const FileServices::Outcome moved
+            = FileServices::moveItem(plan.url, plan.destination, BatchJournal::temporaryRecorder(journal, int(i)));
         if (moved.ok()) {
             plan.status = Plan::Status::done();
             ++result.movedCount;
@@ -157,12 +161,9 @@ ApplyResult apply(QList<Plan>& plans, const QString& root, BatchJournal::Writer*
             journal->recordOutcome(int(i), { moved.ok(), moved.error });
     }
     // A stopped batch leaves the rest of the tree as it was, emptied folders included.
-    if (stop.stopRequested())
+    if (stopped())
         return result;
-    QStringList removed;
-    result.removedCount = removeEmptyFolders(root, journal ? &removed : nullptr, journal);
-    for (const QString& folder : std::as_const(removed))
-        journal->recordRemovedFolder(folder);
+    result.removedCount = removeEmptyFolders(root, nullptr, journal);
     return result;
 }
 
@@ -252,34 +253,38 @@ int removeEmptyFolders(const QString& root, QStringList* removedFolders, BatchJo
         const std::optional<QStringList> entries = FileServices::listFolder(folder);
         if (!entries || !holdsNothingToKeep(folder, *entries, {}))
             continue;
+        // Recorded with its permissions before anything in it goes, so that undo makes it again
+        // as it was; the clean-up ends when the journal cannot take the record.
+        if (journal) {
+            const std::optional<FileServices::ItemInfo> info = FileServices::itemInfo(folder);
+            if (!info || !journal->recordRemovedFolder(folder, info->permissions).isEmpty())
+                break;
+        }
         const bool cleared = std::all_of(entries->cbegin(), entries->cend(),
             [&](const QString& name) { return trashOnRecord(Paths::appending(folder, name), journal); });
         if (cleared && FileServices::removeItem(folder).ok()) {
             ++removed;
-            if (removedFolders)
-                removedFolders->append(folder);
         }
+        return removed;
     }
-    return removed;
-}
 
-QStringList emptyFolders(const QString& root, const StopToken& stop)
-{
-    const std::optional<QStringList> folders = cleanUpCandidates(root, stop);
-    if (!folders)
-        return {};
-    QSet<QString> going;
-    QStringList result;
-    for (const QString& folder : *folders) {
-        if (stop.stopRequested())
+    QStringList emptyFolders(const QString& root, const StopToken& stop)
+    {
+        const std::optional<QStringList> folders = cleanUpCandidates(root, stop);
+        if (!folders)
             return {};
-        const std::optional<QStringList> entries = FileServices::listFolder(folder);
-        if (entries && holdsNothingToKeep(folder, *entries, going)) {
-            going.insert(folder);
-            result.append(folder);
+        QSet<QString> going;
+        QStringList result;
+        for (const QString& folder : *folders) {
+            if (stop.stopRequested())
+                return {};
+            const std::optional<QStringList> entries = FileServices::listFolder(folder);
+            if (entries && holdsNothingToKeep(folder, *entries, going)) {
+                going.insert(folder);
+                result.append(folder);
+            }
         }
+        return result;
     }
-    return result;
-}
 
 } // namespace RestructureEngine

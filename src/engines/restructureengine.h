@@ -77,7 +77,9 @@ ApplyResult apply(
     QList<Plan>& plans, const QString& root, BatchJournal::Writer* journal = nullptr, const StopToken& stop = {});
 
 // The number of folders under root removed because they held nothing but ".DS_Store" files;
-// each one removed is appended to removed, deepest first. The ".DS_Store" files go to the Trash,
+// each one removed is appended to removed, deepest first, and recorded in the journal, when one
+// is given, with its permissions before anything in it goes (the clean-up ends when that record
+// cannot be written). The ".DS_Store" files go to the Trash,
 // each recorded in the journal, when one is given, before it goes; a folder whose ".DS_Store"
 // cannot be recorded or trashed stays. The clean-up stays on root's file system: hidden folders
 // and folders of another file system mounted below root are never entered nor removed.

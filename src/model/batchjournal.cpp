@@ -207,6 +207,27 @@ void prune(const QString& journalFolder)
         (void)FileServices::removeItem(pathOf(all.at(i), journalFolder));
 }
 
+// True when one folder is the other or lies below it.
+bool overlapping(const QString& a, const QString& b)
+{
+    return Paths::isWithin(a, b) || Paths::isWithin(b, a);
+}
+
+// Clears what interrupted moves of earlier batches left in or around the folder. Only journals
+// that name a hidden name are read whole.
+void clearLeftoversBelow(const QString& journalFolder, const QString& folder)
+{
+    static const QByteArray marker = "\"temporary\":";
+    for (const QString& id : ids(journalFolder)) {
+        const std::optional<QByteArray> bytes = FileServices::readBytes(pathOf(id, journalFolder));
+        if (!bytes || !bytes->contains(marker))
+            continue;
+        const std::optional<Batch> batch = parse(*bytes, id);
+        if (batch && overlapping(batch->folder, folder))
+            clearLeftovers(*batch);
+    }
+}
+
 void applyRecord(Batch& batch, const QJsonObject& record)
 {
     if (record.contains(u"change"_s)) {
@@ -238,7 +259,21 @@ void applyRecord(Batch& batch, const QJsonObject& record)
     } else if (record.contains(u"created"_s)) {
         batch.createdFolders.append(pathFrom(record.value(u"created"_s)));
     } else if (record.contains(u"removed"_s)) {
-        batch.removedFolders.append(pathFrom(record.value(u"removed"_s)));
+        const QString folder = pathFrom(record.value(u"removed"_s));
+        batch.removedFolders.append(folder);
+        bool ok = false;
+        const unsigned permissions = record.value(u"mode"_s).toString().toUInt(&ok, 8);
+        if (ok)
+            batch.removedPermissions.insert(folder, permissions & 07777);
+    } else if (record.contains(u"temporary"_s)) {
+        const int index = record.value(u"temporary"_s).toInt(-1);
+        const QString path = pathFrom(record.value(u"path"_s));
+        if (index >= 0 && index < batch.changes.size() && !path.isEmpty())
+            batch.temporaries[index].append(path);
+    } else if (record.contains(u"undid"_s)) {
+        const int index = record.value(u"undid"_s).toInt(-1);
+        if (index >= 0 && index < batch.changes.size())
+            batch.undid.insert(index);
     } else if (record.contains(u"end"_s)) {
         batch.finished = true;
     } else if (record.contains(u"undone"_s)) {
@@ -253,6 +288,18 @@ void applyRecord(Batch& batch, const QJsonObject& record)
 int Batch::doneCount() const
 {
     return int(std::count_if(outcomes.cbegin(), outcomes.cend(), [](const auto& o) { return o && o->done; }));
+}
+
+int Batch::leftCount() const
+{
+    if (undone())
+        return 0;
+    int left = 0;
+    for (qsizetype i = 0; i < outcomes.size(); ++i) {
+        if (outcomes.at(i) && outcomes.at(i)->done && !undid.contains(int(i)))
+            ++left;
+    }
+    return left;
 }
 
 QString folder()
@@ -281,6 +328,9 @@ Writer::Writer(Writer&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
     , m_id(std::move(other.m_id))
     , m_path(std::move(other.m_path))
+    , m_failure(std::move(other.m_failure))
+    , m_changedAnything(other.m_changedAnything)
+    , m_dropped(other.m_dropped)
     , m_pending(std::move(other.m_pending))
     , m_clock(other.m_clock)
     , m_lastWriteMs(other.m_lastWriteMs)
@@ -299,6 +349,9 @@ Writer& Writer::operator=(Writer&& other) noexcept
         m_fd = std::exchange(other.m_fd, -1);
         m_id = std::move(other.m_id);
         m_path = std::move(other.m_path);
+        m_failure = std::move(other.m_failure);
+        m_changedAnything = other.m_changedAnything;
+        m_dropped = other.m_dropped;
         m_pending = std::move(other.m_pending);
         m_clock = other.m_clock;
         m_lastWriteMs = other.m_lastWriteMs;
@@ -324,6 +377,7 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
         return writer;
     }
     prune(journalFolder);
+    clearLeftoversBelow(journalFolder, folder);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     int fd = -1;
@@ -372,6 +426,9 @@ Writer Writer::beginIn(const QString& journalFolder, const QString& tool, const 
     writer.m_path = pathOf(id, journalFolder);
     writer.m_clock.start();
     writer.m_changeCount = int(changes.size());
+    // The first outcome is written out at once: a journal that cannot take records is found out
+    // after the first change, not a batch later.
+    writer.m_lastWriteMs = -writeIntervalMs;
     return writer;
 }
 
@@ -386,8 +443,10 @@ int Writer::recordChange(const Change& change)
     m_lastWriteMs = m_clock.elapsed();
     if (failure == 0 && systemCalls().fdatasync(m_fd) != 0)
         failure = errno;
-    if (failure != 0)
+    if (failure != 0) {
+        m_failure = errorText(failure);
         return -1;
+    }
     m_lastFlushMs = m_lastWriteMs;
     return m_changeCount++;
 }
@@ -396,6 +455,7 @@ void Writer::recordOutcome(int index, const Outcome& outcome)
 {
     if (m_fd < 0)
         return;
+    m_changedAnything = m_changedAnything || outcome.done;
     // Straight into the pending records: a large batch records one outcome per file.
     m_pending += outcome.done ? "{\"done\":" : "{\"failed\":";
     appendNumber(m_pending, index);
@@ -414,14 +474,22 @@ void Writer::recordOutcome(int index, const Outcome& outcome)
     pendingGrew();
 }
 
-void Writer::recordCreatedFolder(const QString& path)
+QString Writer::recordCreatedFolder(const QString& path)
 {
-    append(line({ { u"created"_s, pathText(path) } }));
+    m_changedAnything = true;
+    return writeNow(line({ { u"created"_s, pathText(path) } }));
 }
 
-void Writer::recordRemovedFolder(const QString& path)
+QString Writer::recordRemovedFolder(const QString& path, unsigned permissions)
 {
-    append(line({ { u"removed"_s, pathText(path) } }));
+    m_changedAnything = true;
+    return writeNow(line(
+        { { u"removed"_s, pathText(path) }, { u"mode"_s, u"%1"_s.arg(permissions & 07777, 4, 8, QLatin1Char('0')) } }));
+}
+
+QString Writer::recordTemporary(int index, const QString& path)
+{
+    return writeNow(line({ { u"temporary"_s, index }, { u"path"_s, pathText(path) } }));
 }
 
 void Writer::finish()
@@ -432,6 +500,11 @@ void Writer::finish()
     flush();
     systemCalls().close(m_fd);
     m_fd = -1;
+    // A batch that did nothing leaves nothing to undo, and must not stand in the way of one that did.
+    if (!m_changedAnything) {
+        (void)FileServices::removeItem(m_path);
+        m_dropped = true;
+    }
 }
 
 void Writer::append(const QByteArray& bytes)
@@ -440,6 +513,15 @@ void Writer::append(const QByteArray& bytes)
         return;
     m_pending += bytes;
     pendingGrew();
+}
+
+QString Writer::writeNow(const QByteArray& bytes)
+{
+    if (m_fd < 0)
+        return m_failure;
+    m_pending += bytes;
+    writePending();
+    return m_failure;
 }
 
 void Writer::pendingGrew()
@@ -456,7 +538,11 @@ void Writer::pendingGrew()
 
 void Writer::writePending()
 {
-    (void)writeAll(m_fd, m_pending.constData(), m_pending.size());
+    // After a failed write the file may end in a record cut short; nothing more is appended.
+    if (m_failure.isEmpty()) {
+        if (const int error = writeAll(m_fd, m_pending.constData(), m_pending.size()))
+            m_failure = errorText(error);
+    }
     m_pending.resize(0); // keeps its room for the next records
     m_lastWriteMs = m_clock.elapsed();
 }
@@ -464,8 +550,16 @@ void Writer::writePending()
 void Writer::flush()
 {
     writePending();
-    systemCalls().fdatasync(m_fd);
+    if (m_failure.isEmpty() && systemCalls().fdatasync(m_fd) != 0)
+        m_failure = errorText(errno);
     m_lastFlushMs = m_clock.elapsed();
+}
+
+std::function<QString(const QString& path)> temporaryRecorder(Writer* journal, int index)
+{
+    if (!journal)
+        return {};
+    return [journal, index](const QString& path) { return journal->recordTemporary(index, path); };
 }
 
 std::optional<Batch> parse(const QByteArray& bytes, const QString& id)
@@ -501,20 +595,37 @@ std::optional<Batch> parse(const QByteArray& bytes, const QString& id)
 
 std::optional<Batch> read(const QString& path)
 {
-    FileServices::ReadHandle handle;
-    if (!handle.open(path))
+    const std::optional<QByteArray> bytes = FileServices::readBytes(path);
+    if (!bytes)
         return std::nullopt;
-    QByteArray bytes;
-    while (true) {
-        const std::optional<QByteArray> piece = handle.read(1 << 16);
-        if (!piece || piece->isEmpty())
-            break;
-        bytes += *piece;
-    }
     QString id = Paths::lastComponent(path);
     if (id.endsWith(suffix))
         id.chop(suffix.size());
-    return parse(bytes, id);
+    return parse(*bytes, id);
+}
+
+void clearLeftovers(const Batch& batch)
+{
+    for (auto it = batch.temporaries.cbegin(); it != batch.temporaries.cend(); ++it) {
+        if (it.key() >= batch.changes.size() || batch.outcomes.at(it.key()))
+            continue;
+        const Change& change = batch.changes.at(it.key());
+        for (const QString& temporary : it.value()) {
+            const std::optional<FileIdentity> found = FileServices::identityOf(temporary);
+            if (!found)
+                continue;
+            if (found->sameFile(change.identity)) {
+                // The file itself, set aside on its way to a name that differs in letter case only.
+                if (!FileServices::itemExists(change.from))
+                    (void)FileServices::moveItem(temporary, change.from);
+                continue;
+            }
+            // A copy, whole or partial, of a file that is still at its place.
+            const std::optional<FileIdentity> source = FileServices::identityOf(change.from);
+            if (source && *source == change.identity)
+                (void)FileServices::removeItem(temporary);
+        }
+    }
 }
 
 QStringList ids(const QString& journalFolder)
@@ -532,14 +643,24 @@ QStringList ids(const QString& journalFolder)
     return result;
 }
 
-QString markUndone(const QString& id, const QDateTime& when, const QString& journalFolder)
+QString recordUndo(
+    const QString& id, const QList<int>& taken, const std::optional<QDateTime>& undoneAt, const QString& journalFolder)
 {
+    if (taken.isEmpty() && !undoneAt)
+        return {};
     const int fd
         = systemCalls().open(encoded(pathOf(id, journalFolder)).constData(), O_WRONLY | O_APPEND | O_CLOEXEC, 0);
     if (fd < 0)
         return errorText(errno);
     // The new line first: the journal may end in a record cut short.
-    const QByteArray bytes = '\n' + line({ { u"undone"_s, timeText(when) } });
+    QByteArray bytes = "\n";
+    for (const int index : taken) {
+        bytes += "{\"undid\":";
+        appendNumber(bytes, index);
+        bytes += "}\n";
+    }
+    if (undoneAt)
+        bytes += line({ { u"undone"_s, timeText(*undoneAt) } });
     int failure = writeAll(fd, bytes.constData(), bytes.size());
     if (failure == 0 && systemCalls().fdatasync(fd) != 0)
         failure = errno;

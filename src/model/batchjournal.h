@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 // The write-ahead record of one batch of confirmed changes: before the batch touches the disk,
@@ -50,12 +53,19 @@ struct Batch {
     QList<std::optional<Outcome>> outcomes; // parallel to changes; none when no outcome was recorded
     QStringList createdFolders; // folders the batch created, in the order of creation
     QStringList removedFolders; // empty folders the clean-up removed, deepest first
+    QHash<QString, unsigned> removedPermissions; // the permission bits of each removed folder, where recorded
+    QHash<int, QStringList> temporaries; // by change: hidden names its move was about to use
+    QSet<int> undid; // changes an undo has taken back
     bool finished = false; // the batch recorded its end
-    std::optional<QDateTime> undoneAt; // set once the batch was undone
+    std::optional<QDateTime> undoneAt; // set once every change of the batch was taken back
 
     bool undone() const { return undoneAt.has_value(); }
     // The number of changes that were carried out.
     int doneCount() const;
+    // The number of changes carried out and not taken back yet; 0 once undone.
+    int leftCount() const;
+    // Some changes were taken back, others are still to be.
+    bool partlyUndone() const { return !undone() && !undid.isEmpty(); }
 };
 
 // The folder that holds the journals: $XDG_STATE_HOME/tessarin/batches, where XDG_STATE_HOME
@@ -67,7 +77,9 @@ constexpr int keptBatches = 50;
 
 // Writes the journal of one batch. The plan reaches the disk before begin returns; outcomes are
 // appended in small groups, at most a tenth of a second after they come, and flushed to disk at
-// the end and once a second in between.
+// the end and once a second in between. What is about to be made or removed (a folder, a hidden
+// name of a move) is written out before it happens. Once a record cannot be written, the writer
+// is failed: the batch is to stop after the change in hand.
 class Writer {
 public:
     Writer() = default;
@@ -78,7 +90,8 @@ public:
     Writer& operator=(Writer&& other) noexcept;
 
     // Creates a new journal in the journal folder with the planned changes and flushes it to disk.
-    // An invalid writer (error set) when the journal cannot be written.
+    // An invalid writer (error set) when the journal cannot be written. Before that, the hidden
+    // copies that an interrupted earlier batch in an overlapping folder left behind are removed.
     static Writer begin(
         const QString& tool, const QString& folder, const QList<Change>& changes, QString* error = nullptr);
     // The same in the given folder; for tests and benchmarks.
@@ -89,6 +102,12 @@ public:
     bool isValid() const { return !m_id.isEmpty(); }
     QString id() const { return m_id; }
     QString path() const { return m_path; }
+    // True when a record could not be written; failure() says why.
+    bool failed() const { return !m_failure.isEmpty(); }
+    QString failure() const { return m_failure; }
+    // True while the journal holds a batch to undo: begun, and after finish only when the batch
+    // changed something.
+    bool isRecorded() const { return isValid() && !m_dropped; }
 
     // Records one more change, found while the batch runs, after those planned at begin; it is
     // written and flushed to disk before this returns, so that it is on record before it is made.
@@ -96,15 +115,23 @@ public:
     int recordChange(const Change& change);
     // Records the outcome of the change at index.
     void recordOutcome(int index, const Outcome& outcome);
-    // Records a folder the batch created.
-    void recordCreatedFolder(const QString& path);
-    // Records an empty folder the clean-up removed.
-    void recordRemovedFolder(const QString& path);
-    // Records the end of the batch, flushes the journal to disk and closes it.
+    // Records a folder the batch is about to create, and writes it out; the error text when the
+    // record could not be written (the folder must then not be made).
+    QString recordCreatedFolder(const QString& path);
+    // Records an empty folder the clean-up is about to remove, with its permission bits, and
+    // writes it out; the error text when the record could not be written.
+    QString recordRemovedFolder(const QString& path, unsigned permissions);
+    // Records the hidden name that the move of the change at index is about to make, and writes
+    // it out; the error text when the record could not be written.
+    QString recordTemporary(int index, const QString& path);
+    // Records the end of the batch, flushes the journal to disk and closes it. A batch that
+    // carried out nothing and made or removed no folder is not kept.
     void finish();
 
 private:
     void append(const QByteArray& line);
+    // Appends the record and writes out everything pending at once.
+    QString writeNow(const QByteArray& line);
     // Writes out or flushes the pending records when they are due.
     void pendingGrew();
     void writePending();
@@ -113,12 +140,19 @@ private:
     int m_fd = -1;
     QString m_id;
     QString m_path;
+    QString m_failure;
+    bool m_changedAnything = false;
+    bool m_dropped = false;
     QByteArray m_pending; // records not yet written
     QElapsedTimer m_clock; // started when the plan was written
     qint64 m_lastWriteMs = 0;
     qint64 m_lastFlushMs = 0;
     int m_changeCount = 0; // the changes on record, planned or found later
 };
+
+// What records the hidden name of the move of the change at index in the journal before it is
+// made; nothing without a journal.
+std::function<QString(const QString& path)> temporaryRecorder(Writer* journal, int index);
 
 // The path of the journal with the given id.
 QString pathOf(const QString& id, const QString& journalFolder = folder());
@@ -131,7 +165,14 @@ std::optional<Batch> parse(const QByteArray& bytes, const QString& id);
 // The ids of the journals in the folder, oldest first.
 QStringList ids(const QString& journalFolder = folder());
 
-// Appends the record that the batch was undone and flushes it; the system's error text on failure.
-QString markUndone(const QString& id, const QDateTime& when, const QString& journalFolder = folder());
+// Appends the records of an undo: the changes it took back and, when the batch is now wholly
+// undone, the record of that with its time. Flushed to disk; the system's error text on failure.
+QString recordUndo(const QString& id, const QList<int>& taken, const std::optional<QDateTime>& undoneAt,
+    const QString& journalFolder = folder());
+
+// Removes what an interrupted move of the batch left under a hidden name: a partial copy goes,
+// while the file it copies is still at its place; a file set aside on its way to a new name goes
+// back to its old name. Only changes without an outcome are looked at.
+void clearLeftovers(const Batch& batch);
 
 } // namespace BatchJournal

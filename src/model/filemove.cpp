@@ -114,13 +114,18 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to)
 
 // Renames an item to a name that the file system takes for the same item, for example a change
 // of letter case on a case-insensitive mount: first aside, then to the new name.
-Outcome renameThroughTemporary(const QString& from, const QString& to)
+Outcome renameThroughTemporary(const QString& from, const QString& to, const BeforeMaking& beforeTemporary)
 {
     const QByteArray source = encoded(from);
     QByteArray aside;
     int error = EEXIST;
     for (int attempt = 0; attempt < 8 && error == EEXIST; ++attempt) {
-        aside = encoded(temporarySibling(Paths::parent(from)));
+        const QString name = temporarySibling(Paths::parent(from));
+        if (beforeTemporary) {
+            if (const QString refusal = beforeTemporary(name); !refusal.isEmpty())
+                return Outcome::failure(refusal);
+        }
+        aside = encoded(name);
         error = renameNoReplace(source, aside);
     }
     if (error != 0)
@@ -162,7 +167,8 @@ int copyContents(int in, int out, const struct stat& st)
 // Moves a regular file to another file system: a copy under a hidden name beside the
 // destination, put in place without replacing, and only then the source removed. On any
 // failure the source stays and no copy is left.
-Outcome moveAcrossFileSystems(const QString& from, const QString& to, const struct stat& sourceStat)
+Outcome moveAcrossFileSystems(
+    const QString& from, const QString& to, const struct stat& sourceStat, const BeforeMaking& beforeTemporary)
 {
     if (!S_ISREG(sourceStat.st_mode))
         return Outcome::failure(errorText(EXDEV));
@@ -187,7 +193,14 @@ Outcome moveAcrossFileSystems(const QString& from, const QString& to, const stru
     QByteArray partial;
     int out = -1;
     for (int attempt = 0; attempt < 8 && out < 0; ++attempt) {
-        partial = encoded(temporarySibling(folder));
+        const QString name = temporarySibling(folder);
+        if (beforeTemporary) {
+            if (const QString refusal = beforeTemporary(name); !refusal.isEmpty()) {
+                sys.close(in);
+                return Outcome::failure(refusal);
+            }
+        }
+        partial = encoded(name);
         out = sys.open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (out < 0 && errno != EEXIST)
             break;
@@ -229,7 +242,7 @@ Outcome moveAcrossFileSystems(const QString& from, const QString& to, const stru
 
 } // namespace
 
-Outcome moveItem(const QString& from, const QString& to)
+Outcome moveItem(const QString& from, const QString& to, const BeforeMaking& beforeTemporary)
 {
     const SystemCalls& sys = systemCalls();
     const QByteArray source = encoded(from);
@@ -240,16 +253,16 @@ Outcome moveItem(const QString& from, const QString& to)
         return Outcome::success();
     struct stat targetStat;
     if (sys.lstat(encoded(to).constData(), &targetStat) == 0 && sameItem(sourceStat, targetStat))
-        return renameThroughTemporary(from, to);
+        return renameThroughTemporary(from, to, beforeTemporary);
     // Some drivers (FUSE exFAT) report another inode for each spelling of one name, so a change
     // of letter case on such media is known by the names, not by the inodes.
     if (isCaseOnlyChange(from, to) && volumeTraits(Paths::parent(from)).caseInsensitive)
-        return renameThroughTemporary(from, to);
+        return renameThroughTemporary(from, to, beforeTemporary);
     const int error = renameNoReplace(source, encoded(to));
     if (error == 0)
         return Outcome::success();
     if (error == EXDEV)
-        return moveAcrossFileSystems(from, to, sourceStat);
+        return moveAcrossFileSystems(from, to, sourceStat, beforeTemporary);
     return Outcome::failure(errorText(error));
 }
 

@@ -34,6 +34,7 @@ ItemInfo infoFrom(const struct stat& st)
     info.isDirectory = S_ISDIR(st.st_mode);
     info.isSymLink = S_ISLNK(st.st_mode);
     info.fileSize = qint64(st.st_size);
+    info.permissions = unsigned(st.st_mode & 07777);
     info.identity.device = quint64(st.st_dev);
     info.identity.inode = quint64(st.st_ino);
     info.identity.size = qint64(st.st_size);
@@ -301,7 +302,7 @@ std::optional<QStringList> listFolder(const QString& folder, QString* error)
     }
 }
 
-Outcome createFolder(const QString& path, QStringList* created)
+Outcome createFolder(const QString& path, const BeforeMaking& beforeEach)
 {
     const SystemCalls& sys = systemCalls();
     const QString target = Paths::standardized(path);
@@ -312,12 +313,13 @@ Outcome createFolder(const QString& path, QStringList* created)
     QString prefix = target.startsWith(u'/') ? QStringLiteral("/") : QString();
     for (const QString& part : target.split(u'/', Qt::SkipEmptyParts)) {
         prefix = prefix.isEmpty() ? part : Paths::appending(prefix, part);
-        // 0777 less the umask, as every program's new folders.
-        if (sys.mkdir(encoded(prefix).constData(), 0777) == 0) {
-            if (created)
-                created->append(prefix);
-            continue;
+        if (beforeEach && sys.stat(encoded(prefix).constData(), &st) != 0) {
+            if (const QString refusal = beforeEach(prefix); !refusal.isEmpty())
+                return Outcome::failure(refusal);
         }
+        // 0777 less the umask, as every program's new folders.
+        if (sys.mkdir(encoded(prefix).constData(), 0777) == 0)
+            continue;
         const int error = errno;
         if (error != EEXIST)
             return Outcome::failure(errorText(error));
@@ -326,6 +328,21 @@ Outcome createFolder(const QString& path, QStringList* created)
             return Outcome::failure(errorText(EEXIST));
     }
     return Outcome::success();
+}
+
+Outcome makeFolder(const QString& path, unsigned permissions)
+{
+    const SystemCalls& sys = systemCalls();
+    const QByteArray name = encoded(path);
+    // Made closed, then opened up to the bits asked for: mkdir's own bits pass through the umask.
+    if (sys.mkdir(name.constData(), 0700) != 0)
+        return Outcome::failure(errorText(errno));
+    const int fd = sys.open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (fd < 0)
+        return Outcome::failure(errorText(errno));
+    const int error = sys.fchmod(fd, mode_t(permissions & 07777)) == 0 ? 0 : errno;
+    sys.close(fd);
+    return error == 0 ? Outcome::success() : Outcome::failure(errorText(error));
 }
 
 Outcome trashItem(const QString& path)
@@ -354,7 +371,7 @@ Outcome removeItem(const QString& path)
     return result == 0 ? Outcome::success() : Outcome::failure(errorText(errno));
 }
 
-std::optional<QString> readText(const QString& path)
+std::optional<QByteArray> readBytes(const QString& path)
 {
     ReadHandle handle;
     if (!handle.open(path))
@@ -369,7 +386,15 @@ std::optional<QString> readText(const QString& path)
             break;
         bytes += *piece;
     }
-    return TextDecoding::decoded(bytes);
+    return bytes;
+}
+
+std::optional<QString> readText(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return TextDecoding::decoded(*bytes);
 }
 
 } // namespace FileServices

@@ -31,6 +31,7 @@ struct ItemInfo {
     bool isDirectory = false;
     bool isSymLink = false;
     qint64 fileSize = 0;
+    unsigned permissions = 0; // the mode's permission bits (07777)
     FileIdentity identity; // from the same query
 };
 
@@ -93,13 +94,22 @@ bool walk(const QString& folder, const WalkOptions& options,
 // The names of a folder's direct contents, hidden ones included; no value with *error set on failure.
 std::optional<QStringList> listFolder(const QString& folder, QString* error = nullptr);
 
-// Creates the folder and any missing parents; success when it already exists as a folder. The
-// folders made here are appended to created, parents first.
-Outcome createFolder(const QString& path, QStringList* created = nullptr);
+// Called with a path before the item is made there; an error text refuses it, and the
+// operation then fails with that text.
+using BeforeMaking = std::function<QString(const QString& path)>;
+
+// Creates the folder and any missing parents; success when it already exists as a folder.
+// beforeEach, when given, hears of each folder to make, parents first, before it is made.
+Outcome createFolder(const QString& path, const BeforeMaking& beforeEach = {});
+
+// Makes one folder, whose parent exists, with exactly the given permission bits.
+Outcome makeFolder(const QString& path, unsigned permissions);
 
 // Moves an item atomically; fails, never replaces, when something exists at the destination.
 // Works across file systems (copy, then remove the source) and for a change of letter case only.
-Outcome moveItem(const QString& from, const QString& to);
+// Both go through a hidden name beside the destination (".tessarin-move-…"); beforeTemporary,
+// when given, hears of that name before anything is made under it.
+Outcome moveItem(const QString& from, const QString& to, const BeforeMaking& beforeTemporary = {});
 
 // Moves the item to the user's Trash (freedesktop.org Trash specification).
 Outcome trashItem(const QString& path);
@@ -114,6 +124,9 @@ bool contentsEqual(const QString& a, const QString& b, const StopToken& stop = {
 // whole file where no runs are given. False when a run lies outside its file.
 bool contentsEqual(const QString& a, const std::optional<FileExtents>& extentsA, const QString& b,
     const std::optional<FileExtents>& extentsB, const StopToken& stop = {});
+
+// The file's bytes; no value when unreadable.
+std::optional<QByteArray> readBytes(const QString& path);
 
 // The file's text decoded as strict UTF-8, else as Windows-1252; no value when unreadable.
 std::optional<QString> readText(const QString& path);

@@ -108,6 +108,13 @@ int componentCount(const QString& path)
     return path.startsWith(u'/') ? parts + 1 : parts;
 }
 
+bool isWithin(const QString& path, const QString& folder)
+{
+    if (!path.startsWith(folder))
+        return false;
+    return path.size() == folder.size() || folder.endsWith(u'/') || path.at(folder.size()) == u'/';
+}
+
 QString displayText(const QString& path)
 {
     QString text = path;

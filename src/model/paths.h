@@ -21,6 +21,8 @@ QString standardized(const QString& path);
 QString relative(const QString& root, const QString& path);
 // The number of components ("/" counts as one).
 int componentCount(const QString& path);
+// True when path is folder or lies below it.
+bool isWithin(const QString& path, const QString& folder);
 // The path or name as shown to people: each byte of the name on disk that is not valid UTF-8
 // (carried in the text as a lone surrogate) shows as U+FFFD.
 QString displayText(const QString& path);

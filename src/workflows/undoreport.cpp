@@ -18,6 +18,11 @@ UndoReport UndoReport::undo(const QString& id)
         report.message = u"That batch was already undone."_s;
         report.style = ResultStyle::error;
         return report;
+    case BatchUndo::Result::Status::newerFirst:
+        report.message
+            = u"A later batch (%1) changed some of the same files. Undo that one first."_s.arg(result.newerBatch);
+        report.style = ResultStyle::error;
+        return report;
     case BatchUndo::Result::Status::undone:
         break;
     }

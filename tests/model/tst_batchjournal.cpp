@@ -41,7 +41,8 @@ void TestBatchJournal::everyRecordReadsBack()
     writer.recordOutcome(0, { true, {}, 0, 0 });
     writer.recordOutcome(1, { false, u"No such file or directory"_s, 0, 0 });
     writer.recordOutcome(2, { true, {}, 1765000000000, 1765000000042 });
-    writer.recordRemovedFolder(u"/music/old"_s);
+    QCOMPARE(writer.recordTemporary(3, u"/music/.tessarin-move-1f"_s), QString());
+    QCOMPARE(writer.recordRemovedFolder(u"/music/old"_s, 0750), QString());
     writer.finish();
 
     std::optional<BatchJournal::Batch> batch = BatchJournal::read(writer.path());
@@ -60,20 +61,34 @@ void TestBatchJournal::everyRecordReadsBack()
     QCOMPARE(batch->outcomes.at(2), BatchJournal::Outcome({ true, {}, 1765000000000, 1765000000042 }));
     QCOMPARE(batch->createdFolders, QStringList { u"/music/Band"_s });
     QCOMPARE(batch->removedFolders, QStringList { u"/music/old"_s });
+    QCOMPARE(batch->removedPermissions.value(u"/music/old"_s), 0750u);
+    QCOMPARE(batch->temporaries.value(3), QStringList { u"/music/.tessarin-move-1f"_s });
     QVERIFY(batch->finished);
     QCOMPARE(batch->doneCount(), 2);
+    QCOMPARE(batch->leftCount(), 2);
     QVERIFY(!batch->undone());
+    QVERIFY(!batch->partlyUndone());
 
-    // Marked undone after a record cut short: the mark still reads.
+    // An undo that took back one change after a record cut short: it still reads, and one is left.
     QFile file(writer.path());
     QVERIFY(file.open(QIODevice::Append));
     file.write("{\"removed\":\"/mu");
     file.close();
+    QCOMPARE(BatchJournal::recordUndo(writer.id(), { 2 }, std::nullopt, journals.path()), QString());
+    batch = BatchJournal::read(writer.path());
+    QVERIFY(batch);
+    QVERIFY(batch->partlyUndone());
+    QCOMPARE(batch->leftCount(), 1);
+    QCOMPARE(batch->undoneAt, std::nullopt);
+
+    // A later undo takes back the rest.
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(1765000001000, Qt::UTC);
-    QCOMPARE(BatchJournal::markUndone(writer.id(), when, journals.path()), QString());
+    QCOMPARE(BatchJournal::recordUndo(writer.id(), { 0 }, when, journals.path()), QString());
     batch = BatchJournal::read(writer.path());
     QVERIFY(batch);
     QCOMPARE(batch->undoneAt, std::optional<QDateTime>(when));
+    QVERIFY(!batch->partlyUndone());
+    QCOMPARE(batch->leftCount(), 0);
     QCOMPARE(batch->removedFolders.size(), 1);
 }
 
@@ -91,6 +106,7 @@ void TestBatchJournal::largeBatchReadsBack()
         = BatchJournal::Writer::beginIn(journals.path(), u"restructure"_s, u"/music"_s, changes);
     QVERIFY(writer.isValid());
     QVERIFY(QFileInfo(writer.path()).size() > 4 * 1024 * 1024);
+    writer.recordOutcome(0, { true, {}, 0, 0 });
     writer.finish();
     const std::optional<BatchJournal::Batch> batch = BatchJournal::read(writer.path());
     QVERIFY(batch);
@@ -103,8 +119,10 @@ void TestBatchJournal::keepsTheLastBatches()
     QTemporaryDir journals;
     QStringList made;
     for (int i = 0; i < BatchJournal::keptBatches + 3; ++i) {
-        BatchJournal::Writer writer = BatchJournal::Writer::beginIn(journals.path(), u"rename"_s, u"/m"_s, {});
+        const QList<BatchJournal::Change> one { { BatchJournal::Change::Kind::move, u"/m/a"_s, u"/m/b"_s, {} } };
+        BatchJournal::Writer writer = BatchJournal::Writer::beginIn(journals.path(), u"rename"_s, u"/m"_s, one);
         QVERIFY(writer.isValid());
+        writer.recordOutcome(0, { true, {}, 0, 0 });
         writer.finish();
         made.append(writer.id());
         QTest::qWait(1); // ids carry the time to the millisecond
