@@ -70,6 +70,7 @@ private slots:
     void crossFileSystemCopy_data();
     void crossFileSystemCopy();
     void readsSurviveInterruptions();
+    void crossFileSystemFlushesBeforeTheSourceGoes();
 };
 
 void TestSystemCalls::initTestCase()
@@ -97,6 +98,9 @@ void TestSystemCalls::noReplaceFallback_data()
     QTest::newRow("folder, intruder before the claim") << true << true << Step::lstat << Step::none << u"File exists"_s;
     QTest::newRow("rename fails after the claim")
         << false << true << Step::none << Step::rename << u"Input/output error"_s;
+    // The link is made, then the old name cannot be removed: the new name goes again.
+    QTest::newRow("source not removed after the link")
+        << false << false << Step::none << Step::unlink << u"Input/output error"_s;
 }
 
 void TestSystemCalls::noReplaceFallback()
@@ -137,6 +141,10 @@ void TestSystemCalls::noReplaceFallback()
         strike(Step::rename);
         return failAt == Step::rename ? failWith(EIO) : native.rename(a, b);
     };
+    const QByteArray source = bytesOf(from);
+    calls.unlink = [&](const char* path) {
+        return failAt == Step::unlink && source == path ? failWith(EIO) : native.unlink(path);
+    };
 
     Outcome outcome;
     {
@@ -145,7 +153,8 @@ void TestSystemCalls::noReplaceFallback()
     }
     QCOMPARE(outcome.error, error);
 
-    // Nothing lost: the source's bytes are there once, and so are the intruder's when it got the name.
+    // Nothing lost, and nothing under two names: the source's bytes are there once, and so are the intruder's when it
+    // got the name.
     QMap<QByteArray, int> expected { { "SOURCE", 1 } };
     if (intruded)
         expected.insert("INTRUDER", 1);
@@ -246,6 +255,53 @@ void TestSystemCalls::crossFileSystemCopy()
         QVERIFY(QFileInfo(from).isFile());
         QCOMPARE(QFileInfo::exists(to), intruded);
     }
+}
+
+// The copy's new name reaches the disk (an fsync of its folder) before the source is removed, so
+// that a power cut between the two cannot lose both.
+void TestSystemCalls::crossFileSystemFlushesBeforeTheSourceGoes()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString from = TestTree::write(dir.path(), u"in/a.flac"_s, "SOURCE");
+    QVERIFY(QDir(dir.path()).mkpath(u"out"_s));
+    const QByteArray source = bytesOf(from);
+    const QByteArray outFolder = bytesOf(dir.filePath(u"out"_s));
+
+    QStringList calls; // the folder flushes and the source's removal, in order
+    QHash<int, QByteArray> folders; // open folders by descriptor
+    const SystemCalls native = nativeSystemCalls();
+    SystemCalls table = native;
+    table.renameat2 = [&](const char* a, const char* b, unsigned int flags) {
+        return source == a ? failWith(EXDEV) : native.renameat2(a, b, flags);
+    };
+    table.open = [&](const char* path, int flags, mode_t mode) {
+        const int fd = native.open(path, flags, mode);
+        if (fd >= 0 && (flags & O_DIRECTORY))
+            folders.insert(fd, path);
+        return fd;
+    };
+    table.close = [&](int fd) {
+        folders.remove(fd);
+        return native.close(fd);
+    };
+    table.fsync = [&](int fd) {
+        if (folders.value(fd) == outFolder)
+            calls << u"flush destination folder"_s;
+        return native.fsync(fd);
+    };
+    table.unlink = [&](const char* path) {
+        if (source == path)
+            calls << u"remove source"_s;
+        return native.unlink(path);
+    };
+    Outcome outcome;
+    {
+        const SystemCallsOverride recording(table);
+        outcome = moveItem(from, dir.filePath(u"out/a.flac"_s));
+    }
+    QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+    QCOMPARE(calls, (QStringList { u"flush destination folder"_s, u"remove source"_s }));
 }
 
 void TestSystemCalls::readsSurviveInterruptions()
