@@ -43,8 +43,18 @@ Result run(const QStringList& arguments)
 
 Result runWith(const QString& executable, const QStringList& arguments)
 {
+    return runWith(executable, arguments, environment());
+}
+
+Result run(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    return runWith(program(), arguments, environment);
+}
+
+Result runWith(const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment)
+{
     QProcess process;
-    process.setProcessEnvironment(environment());
+    process.setProcessEnvironment(environment);
     process.start(executable, arguments);
     Result result;
     if (!process.waitForFinished(60000)) {

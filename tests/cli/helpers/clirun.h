@@ -32,6 +32,10 @@ QProcessEnvironment environment();
 Result run(const QStringList& arguments);
 // Runs another program (a shell, setpriv) with the run's environment and waits for it to end.
 Result runWith(const QString& program, const QStringList& arguments);
+// The same in the given environment.
+Result run(const QStringList& arguments, const QProcessEnvironment& environment);
+// Runs a program with the arguments in the given environment and waits for it to end.
+Result runWith(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
 
 // Every entry below root, relative to root: folders as "dir", files as the SHA-256 of their
 // bytes, or for files of 1 MiB or more their size and modification time.
