@@ -120,14 +120,23 @@ void printResult(CliSession& session, const QString& message, const QStringList&
     session.out.flush();
 }
 
-// The exit status after a confirmation.
-int statusAfterApply(CliSession& session, const QStringList& failures)
+// The exit status after a confirmation. A batch that stopped for its journal has a warning
+// without failures.
+int statusAfterApply(CliSession& session, const QStringList& failures, ResultStyle style)
 {
     if (session.signalWatch.caught()) {
         session.err << u"tessarin-cli: interrupted; the rest was left as it was"_s << Qt::endl;
         return ExitStatus::interrupted;
     }
-    return failures.isEmpty() ? ExitStatus::done : ExitStatus::someFailed;
+    return failures.isEmpty() && style == ResultStyle::success ? ExitStatus::done : ExitStatus::someFailed;
+}
+
+// The end of a confirmation whose batch did not start: its journal could not be written.
+int notStarted(CliSession& session, const QString& message)
+{
+    session.out.flush();
+    session.err << u"tessarin-cli: "_s << message << Qt::endl;
+    return ExitStatus::unusable;
 }
 
 // The window's words for each tool that works through plans.
@@ -206,6 +215,8 @@ int runPlans(Model& model, const QString& folder, const PlanWording& wording, bo
         model.applySelectedUntil(session.signalWatch.stopToken());
         if (const auto status = refused(model, folder, session))
             return *status;
+        if (model.batchNotStarted())
+            return notStarted(session, model.resultMessage());
         // After the confirmation the model holds the plans not carried out: failed, or not reached.
         QHash<QUuid, PlanStatus> notDone;
         for (const auto& plan : model.plans())
@@ -237,7 +248,7 @@ int runPlans(Model& model, const QString& folder, const PlanWording& wording, bo
     } else if (confirm) {
         printResult(session, model.resultMessage(), failures);
     }
-    return confirm ? statusAfterApply(session, failures) : ExitStatus::done;
+    return confirm ? statusAfterApply(session, failures, model.resultStyle()) : ExitStatus::done;
 }
 
 // Loads the CSV through the model and waits for it; the error line when it does not load.
@@ -411,6 +422,8 @@ int runDuplicates(const CliCommand& command, CliSession& session)
         model.trashSelectedUntil(session.signalWatch.stopToken());
         if (const auto status = refused(model, command.folder, session))
             return *status;
+        if (model.batchNotStarted())
+            return notStarted(session, model.resultMessage());
         QList<ChangeReport> all;
         for (const auto& ofGroup : std::as_const(copies))
             all += ofGroup;
@@ -444,7 +457,7 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     } else if (confirm) {
         printResult(session, model.resultMessage(), model.failures());
     }
-    return confirm ? statusAfterApply(session, model.failures()) : ExitStatus::done;
+    return confirm ? statusAfterApply(session, model.failures(), model.resultStyle()) : ExitStatus::done;
 }
 
 } // namespace

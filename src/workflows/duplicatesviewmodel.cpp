@@ -208,14 +208,17 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     if (!lock.isHeld())
         return;
 
-    // The journal is written before the first copy moves; without it the batch still runs but
-    // cannot be undone.
+    // The journal is on disk before the first copy moves; without it nothing moves.
     QList<BatchJournal::Change> changes;
     for (const auto& [group, copy] : std::as_const(targets)) {
         changes.append({ BatchJournal::Change::Kind::trash, group->duplicates.at(copy), {},
             group->duplicateIdentities.value(copy) });
     }
-    BatchJournal::Writer journal = BatchJournal::Writer::begin(u"duplicates"_s, folder(), changes);
+    QString journalError;
+    BatchJournal::Writer journal = BatchJournal::Writer::begin(u"duplicates"_s, folder(), changes, &journalError);
+    setBatchNotStarted(!journal.isValid(), journalError);
+    if (!journal.isValid())
+        return;
 
     // A copy goes only while it and its kept copy are still the files the scan compared, checked
     // right before each move, and the kept copy is checked again right after it, so that a keeper
@@ -226,7 +229,8 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     QStringList failures;
     QHash<QString, QString> failedCopies;
     QSet<const DuplicateFinder::Group*> keeperLost;
-    for (int i = 0; i < targets.size() && !stop.stopRequested(); ++i) {
+    // A journal that cannot take a record stops the batch after the copy in hand, as a stop does.
+    for (int i = 0; i < targets.size() && !stop.stopRequested() && !journal.failed(); ++i) {
         const auto& [group, copy] = targets.at(i);
         const QString& path = group->duplicates.at(copy);
         if (keeperLost.contains(group)) {
@@ -251,11 +255,15 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
         moved += result.trashed && result.reason.isEmpty() ? 1 : 0;
     }
     journal.finish();
-    setLastBatch(journal.isValid() && inTrash > 0 ? journal.id() : QString());
+    setLastBatch(journal.isRecorded() ? journal.id() : QString());
 
     setFailedCopies(failedCopies);
     setFailures(failures);
-    if (!failures.isEmpty()) {
+    if (journal.failed()) {
+        setResultMessage(batchStoppedText(journal.failure()) + u' '
+            + u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size()));
+        setResultStyle(ResultStyle::warning);
+    } else if (!failures.isEmpty()) {
         setResultMessage(u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size()));
         setResultStyle(ResultStyle::warning);
     } else {

@@ -85,20 +85,24 @@ void RenameViewModel::applySelectedUntil(const StopToken& stop)
     const FileServices::BatchLock lock = lockBatch(folder());
     if (!lock.isHeld())
         return;
+    // The journal is on disk before the first file moves; without it nothing moves.
+    QString journalError;
+    BatchJournal::Writer journal
+        = BatchJournal::Writer::begin(u"rename"_s, folder(), RenameEngine::journalChanges(chosen), &journalError);
+    setBatchNotStarted(!journal.isValid(), journalError);
+    if (!journal.isValid())
+        return;
     // The preview gives its plans up while they are carried out, so that they are held once; the
     // failed ones come back below.
     setPlans({});
 
-    // The journal is written before the first file moves; without it the batch still runs but
-    // cannot be undone.
-    BatchJournal::Writer journal
-        = BatchJournal::Writer::begin(u"rename"_s, folder(), RenameEngine::journalChanges(chosen));
-    const RenameEngine::ApplyResult result = RenameEngine::apply(chosen, journal.isValid() ? &journal : nullptr, stop);
+    const RenameEngine::ApplyResult result = RenameEngine::apply(chosen, &journal, stop);
     journal.finish();
-    setLastBatch(journal.isValid() && result.renamed > 0 ? journal.id() : QString());
+    setLastBatch(journal.isRecorded() ? journal.id() : QString());
     setPlans(PlanSelection::notDone(chosen));
-    setResultStyle(result.failed > 0 ? ResultStyle::warning : ResultStyle::success);
-    setResultMessage(resultMessageFor(result.renamed, result.failed));
+    setResultStyle(result.failed > 0 || journal.failed() ? ResultStyle::warning : ResultStyle::success);
+    const QString message = resultMessageFor(result.renamed, result.failed);
+    setResultMessage(journal.failed() ? batchStoppedText(journal.failure()) + u' ' + message : message);
     setScanned(false);
 }
 

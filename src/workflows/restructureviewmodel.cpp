@@ -94,23 +94,26 @@ void RestructureViewModel::applySelectedUntil(const StopToken& stop)
     const FileServices::BatchLock lock = lockBatch(scannedFolder());
     if (!lock.isHeld())
         return;
+    // The journal is on disk before the first file moves; without it nothing moves.
+    QString journalError;
+    BatchJournal::Writer journal = BatchJournal::Writer::begin(
+        QStringLiteral("restructure"), scannedFolder(), RestructureEngine::journalChanges(chosen), &journalError);
+    setBatchNotStarted(!journal.isValid(), journalError);
+    if (!journal.isValid())
+        return;
     // The preview gives its plans up while they are carried out, so that they are held once; the
     // failed ones come back below.
     setPlans({});
 
-    // The journal is written before the first file moves; without it the batch still runs but
-    // cannot be undone.
-    BatchJournal::Writer journal = BatchJournal::Writer::begin(
-        QStringLiteral("restructure"), scannedFolder(), RestructureEngine::journalChanges(chosen));
-    const RestructureEngine::ApplyResult counts
-        = RestructureEngine::apply(chosen, scannedFolder(), journal.isValid() ? &journal : nullptr, stop);
+    const RestructureEngine::ApplyResult counts = RestructureEngine::apply(chosen, scannedFolder(), &journal, stop);
     journal.finish();
-    setLastBatch(journal.isValid() && counts.movedCount + counts.removedCount > 0 ? journal.id() : QString());
+    setLastBatch(journal.isRecorded() ? journal.id() : QString());
 
     setPlans(PlanSelection::notDone(chosen));
     setEmptyFolders({});
-    setResultMessage(resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount));
-    setResultStyle(counts.failedCount > 0 ? ResultStyle::warning : ResultStyle::success);
+    const QString message = resultMessageFor(counts.movedCount, counts.removedCount, counts.failedCount);
+    setResultMessage(journal.failed() ? batchStoppedText(journal.failure()) + u' ' + message : message);
+    setResultStyle(counts.failedCount > 0 || journal.failed() ? ResultStyle::warning : ResultStyle::success);
     setScanned(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/paths.h"
 #include "workflows/undoreport.h"
+#include "workflows/wording.h"
 
 using namespace Qt::StringLiterals;
 
@@ -161,12 +162,25 @@ bool ToolModel::endScan(quint64 serial, const QString& folder, bool stillWanted)
     return true;
 }
 
+void ToolModel::setBatchNotStarted(bool notStarted, const QString& reason)
+{
+    m_batchNotStarted = notStarted;
+    emit batchNotStartedChanged();
+    if (!notStarted)
+        return;
+    setFailures({});
+    setResultStyle(ResultStyle::warning);
+    setResultMessage(batchNotStartedText(reason));
+}
+
 void ToolModel::undoLast()
 {
     if (!canUndo())
         return;
     const UndoReport report = UndoReport::undo(m_lastBatch);
-    setLastBatch({});
+    // A batch with changes left stays on offer: a later undo takes back the rest.
+    if (!report.changesLeft)
+        setLastBatch({});
     batchUndone();
     setFailures(report.failures);
     setResultStyle(report.style);

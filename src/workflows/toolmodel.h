@@ -34,6 +34,7 @@ class ToolModel : public QObject {
     Q_PROPERTY(bool canScan READ canScan NOTIFY canScanChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
     Q_PROPERTY(QString batchRefusal READ batchRefusal NOTIFY batchRefusalChanged)
+    Q_PROPERTY(bool batchNotStarted READ batchNotStarted NOTIFY batchNotStartedChanged)
 
 public:
     // The folder to work on, subfolders included.
@@ -90,6 +91,9 @@ public:
     Q_INVOKABLE void undoLast();
     // Why the last confirmation did not start: another batch held its folder. Empty when it started.
     QString batchRefusal() const { return m_batchRefusal; }
+    // Whether the last confirmation did not start because the journal of its batch could not be
+    // written; nothing was changed and resultMessage says why.
+    bool batchNotStarted() const { return m_batchNotStarted; }
 
 signals:
     void folderChanged();
@@ -105,6 +109,7 @@ signals:
     void canScanChanged();
     void canUndoChanged();
     void batchRefusalChanged();
+    void batchNotStartedChanged();
 
 protected:
     explicit ToolModel(QObject* parent = nullptr);
@@ -117,6 +122,9 @@ protected:
     // batchRefusal and a warning banner say why, the preview stays, and the confirmation must
     // change nothing.
     FileServices::BatchLock lockBatch(const QString& folder);
+    // Set at each confirmation: whether its batch did not start because its journal could not be
+    // written; with reason, the banner says so.
+    void setBatchNotStarted(bool notStarted, const QString& reason = {});
 
     // What a scan shows as it goes.
     struct ScanWording {
@@ -181,6 +189,7 @@ private:
     QList<UnreadablePath> m_unreadable;
     QString m_lastBatch;
     QString m_batchRefusal;
+    bool m_batchNotStarted = false;
 };
 
 template <typename Result>

@@ -22,6 +22,7 @@ UndoReport UndoReport::undo(const QString& id)
         report.message
             = u"A later batch (%1) changed some of the same files. Undo that one first."_s.arg(result.newerBatch);
         report.style = ResultStyle::error;
+        report.changesLeft = true;
         return report;
     case BatchUndo::Result::Status::undone:
         break;
@@ -34,6 +35,7 @@ UndoReport UndoReport::undo(const QString& id)
         report.message = u"Undid %1 change%2, %3 could not be undone (see list)."_s.arg(
             count, pluralS(result.reversed), QString::number(result.failures.size()));
         report.style = ResultStyle::warning;
+        report.changesLeft = true;
     }
     return report;
 }

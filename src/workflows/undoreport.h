@@ -10,6 +10,7 @@ struct UndoReport {
     QString message;
     ResultStyle style = ResultStyle::success;
     QStringList failures;
+    bool changesLeft = false; // the batch still holds changes to take back by a later undo
 
     // Takes back the batch with the journal id and words the outcome.
     static UndoReport undo(const QString& id);

@@ -15,3 +15,18 @@ inline QString failureLine(const QString& path, const QString& reason)
 {
     return Paths::displayText(Paths::lastComponent(path)) + QStringLiteral(": ") + reason;
 }
+
+// The banner of a confirmation that did not start because the journal of its batch could not be
+// written; nothing was changed.
+inline QString batchNotStartedText(const QString& reason)
+{
+    return QStringLiteral("Nothing was changed: the record of this batch could not be written (%1).").arg(reason);
+}
+
+// Put before the result of a batch that stopped because its journal could not take a record.
+inline QString batchStoppedText(const QString& reason)
+{
+    return QStringLiteral(
+        "Stopped: the record of this batch could not be written (%1), so the rest was left as it was.")
+        .arg(reason);
+}

@@ -70,6 +70,17 @@ bool existsAsBytes(const QByteArray& path)
     return ::lstat(path.constData(), &st) == 0;
 }
 
+// The id of the batch that an --apply run with --json recorded.
+QString appliedBatch(const QStringList& arguments)
+{
+    return CliRun::run(QStringList(arguments) << u"--apply"_s << u"--json"_s)
+        .json()
+        .value(u"result"_s)
+        .toObject()
+        .value(u"batch"_s)
+        .toString();
+}
+
 } // namespace
 
 class TestCliTools : public QObject {
@@ -95,6 +106,11 @@ private slots:
     void unreadableFoldersAreSaid_data();
     void unreadableFoldersAreSaid();
     void cleanUpStaysOnTheRootsFileSystem();
+    void bareUndoTakesTheNewestNotUndone();
+    void undoThatCannotFinishIsTakenUpAgain();
+    void olderBatchIsNotUndoneBeforeTheNewer();
+    void noJournalNoBatch_data();
+    void noJournalNoBatch();
 };
 
 void TestCliTools::preview_data()
@@ -652,6 +668,129 @@ void TestCliTools::cleanUpStaysOnTheRootsFileSystem()
     const CliRun::Result undone = CliRun::run({ u"undo"_s });
     QCOMPARE(undone.status, 0);
     QCOMPARE(CliRun::snapshot(root), before);
+}
+
+// A bare undo after an undo takes the batch before, not the one already taken back.
+void TestCliTools::bareUndoTakesTheNewestNotUndone()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    buildLibrary(first.path());
+    buildLibrary(second.path());
+    const auto firstBefore = CliRun::snapshot(first.path());
+    const auto secondBefore = CliRun::snapshot(second.path());
+    QCOMPARE(CliRun::run({ u"rename"_s, first.path(), u"--apply"_s }).status, 0);
+    QCOMPARE(CliRun::run({ u"rename"_s, second.path(), u"--apply"_s }).status, 0);
+
+    const CliRun::Result newest = CliRun::run({ u"undo"_s, u"--json"_s });
+    QCOMPARE(newest.status, 0);
+    QCOMPARE(newest.json().value(u"folder"_s), QJsonValue(second.path()));
+    QCOMPARE(CliRun::snapshot(second.path()), secondBefore);
+
+    const CliRun::Result next = CliRun::run({ u"undo"_s, u"--json"_s });
+    QVERIFY2(next.status == 0, next.err.constData());
+    QCOMPARE(next.json().value(u"folder"_s), QJsonValue(first.path()));
+    QCOMPARE(CliRun::snapshot(first.path()), firstBefore);
+}
+
+// An undo that cannot take back every change exits 1 and names the path below the batch's
+// folder; the batch stays partly undone, and a later undo takes back the rest and exits 0.
+void TestCliTools::undoThatCannotFinishIsTakenUpAgain()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    buildLibrary(root);
+    const auto before = CliRun::snapshot(root);
+    const CliRun::Result applied = CliRun::run({ u"rename"_s, root, u"--apply"_s, u"--json"_s });
+    QCOMPARE(applied.status, 0);
+    const QString id = applied.json().value(u"result"_s).toObject().value(u"batch"_s).toString();
+    QVERIFY(!id.isEmpty());
+
+    const QString blocker = TestTree::write(root, u"B/y.flac"_s, "SOMETHING ELSE");
+    const CliRun::Result partly = CliRun::run({ u"undo"_s });
+    QCOMPARE(partly.status, 1);
+    QVERIFY2(lines(partly.outText()).contains(u"B/Tagged Title - Tagged Artist.flac: its old place is taken"_s),
+        qPrintable(partly.outText()));
+    const QJsonObject listed
+        = CliRun::run({ u"history"_s, u"--json"_s }).json().value(u"batches"_s).toArray().at(0).toObject();
+    QCOMPARE(listed.value(u"id"_s), QJsonValue(id));
+    QCOMPARE(listed.value(u"undone"_s), QJsonValue(false));
+    QCOMPARE(listed.value(u"partlyUndone"_s), QJsonValue(true));
+    QCOMPARE(listed.value(u"left"_s), QJsonValue(1));
+    QVERIFY2(CliRun::run({ u"history"_s }).outText().contains(u"partly (1 left)"_s), "history text");
+
+    QVERIFY(QFile::remove(blocker));
+    const CliRun::Result rest = CliRun::run({ u"undo"_s });
+    QVERIFY2(rest.status == 0, rest.out.constData());
+    QVERIFY2(lines(rest.outText()).contains(u"Undid 1 change."_s), qPrintable(rest.outText()));
+    QCOMPARE(CliRun::snapshot(root), before);
+}
+
+// A rename, then a restructure of the renamed files: the rename is not undone first, and the
+// refusal names the restructure and changes nothing.
+void TestCliTools::olderBatchIsNotUndoneBeforeTheNewer()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    buildLibrary(root);
+    const auto before = CliRun::snapshot(root);
+    const QString renamed = appliedBatch({ u"rename"_s, root });
+    const QString moved = appliedBatch({ u"restructure"_s, root });
+    QVERIFY(!renamed.isEmpty() && !moved.isEmpty());
+    const auto afterBoth = CliRun::snapshot(root);
+
+    const CliRun::Result refused = CliRun::run({ u"undo"_s, renamed });
+    QCOMPARE(refused.status, 2);
+    QVERIFY2(refused.errText().contains(moved), refused.err.constData());
+    QCOMPARE(CliRun::snapshot(root), afterBoth);
+
+    QCOMPARE(CliRun::run({ u"undo"_s, moved }).status, 0);
+    QCOMPARE(CliRun::run({ u"undo"_s, renamed }).status, 0);
+    QCOMPARE(CliRun::snapshot(root), before);
+}
+
+void TestCliTools::noJournalNoBatch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("rename") << QStringList { u"rename"_s, u"ROOT"_s };
+    QTest::newRow("restructure") << QStringList { u"restructure"_s, u"ROOT"_s };
+    QTest::newRow("duplicates") << QStringList { u"duplicates"_s, u"ROOT"_s };
+}
+
+// When the journal cannot be written (here a file stands where its state folder would be), the
+// batch does not start: one line on stderr, exit status 2, nothing changed.
+void TestCliTools::noJournalNoBatch()
+{
+    QFETCH(QStringList, arguments);
+
+    QTemporaryDir dir;
+    QTemporaryDir state;
+    QVERIFY(dir.isValid() && state.isValid());
+    const QString root = dir.path();
+    buildLibrary(root);
+    const auto before = CliRun::snapshot(root);
+    const QStringList trashBefore = CliRun::trashedNames();
+    const QString notAFolder = TestTree::write(state.path(), u"state"_s, "a file");
+
+    QProcessEnvironment environment = CliRun::environment();
+    environment.insert(u"XDG_STATE_HOME"_s, notAFolder);
+    for (const bool json : { false, true }) {
+        QStringList command = withRoot(arguments, root) << u"--apply"_s;
+        if (json)
+            command << u"--json"_s;
+        const CliRun::Result result = CliRun::run(command, environment);
+        QCOMPARE(result.status, 2);
+        const QStringList said = lines(result.errText());
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(u"could not be written (File exists)"_s), qPrintable(said.first()));
+        if (json)
+            QVERIFY2(result.out.isEmpty(), result.out.constData());
+        QCOMPARE(CliRun::snapshot(root), before);
+        QCOMPARE(CliRun::trashedNames(), trashBefore);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliTools)

@@ -187,13 +187,13 @@ void TestUndo::conflictsStayAndAreReported_data()
     QTest::newRow("renamed file gone") << Tool::rename << u"remove"_s << u"Song - Band.mp3"_s
                                        << u"Song - Band.mp3: no longer there"_s;
     QTest::newRow("moved file changed") << Tool::restructure << u"append"_s << u"Band/Band - Song.mp3"_s
-                                        << u"Band - Song.mp3: changed since the batch"_s;
-    QTest::newRow("moved file's old place taken")
-        << Tool::restructure << u"occupy"_s << u"Band - Song.mp3"_s << u"Band - Song.mp3: its old place is taken"_s;
-    QTest::newRow("trashed copy emptied from the Trash")
-        << Tool::duplicates << u"empty trash"_s << QString() << u"Band - Song (copy).mp3: no longer in the Trash"_s;
+                                        << u"Band/Band - Song.mp3: changed since the batch"_s;
+    QTest::newRow("moved file's old place taken") << Tool::restructure << u"occupy"_s << u"Band - Song.mp3"_s
+                                                  << u"Band/Band - Song.mp3: its old place is taken"_s;
+    QTest::newRow("trashed copy emptied from the Trash") << Tool::duplicates << u"empty trash"_s << QString()
+                                                         << u"Copies/Band - Song (copy).mp3: no longer in the Trash"_s;
     QTest::newRow("trashed copy's place taken") << Tool::duplicates << u"occupy"_s << u"Copies/Band - Song (copy).mp3"_s
-                                                << u"Band - Song (copy).mp3: its old place is taken"_s;
+                                                << u"Copies/Band - Song (copy).mp3: its old place is taken"_s;
 }
 
 void TestUndo::conflictsStayAndAreReported()
