@@ -330,6 +330,8 @@ Writer::Writer(Writer&& other) noexcept
     , m_path(std::move(other.m_path))
     , m_failure(std::move(other.m_failure))
     , m_changedAnything(other.m_changedAnything)
+    , m_createdFolders(std::move(other.m_createdFolders))
+    , m_removedFolders(std::move(other.m_removedFolders))
     , m_dropped(other.m_dropped)
     , m_pending(std::move(other.m_pending))
     , m_clock(other.m_clock)
@@ -351,6 +353,8 @@ Writer& Writer::operator=(Writer&& other) noexcept
         m_path = std::move(other.m_path);
         m_failure = std::move(other.m_failure);
         m_changedAnything = other.m_changedAnything;
+        m_createdFolders = std::move(other.m_createdFolders);
+        m_removedFolders = std::move(other.m_removedFolders);
         m_dropped = other.m_dropped;
         m_pending = std::move(other.m_pending);
         m_clock = other.m_clock;
@@ -476,13 +480,13 @@ void Writer::recordOutcome(int index, const Outcome& outcome)
 
 QString Writer::recordCreatedFolder(const QString& path)
 {
-    m_changedAnything = true;
+    m_createdFolders.insert(path);
     return writeNow(line({ { u"created"_s, pathText(path) } }));
 }
 
 QString Writer::recordRemovedFolder(const QString& path, unsigned permissions)
 {
-    m_changedAnything = true;
+    m_removedFolders.insert(path);
     return writeNow(line(
         { { u"removed"_s, pathText(path) }, { u"mode"_s, u"%1"_s.arg(permissions & 07777, 4, 8, QLatin1Char('0')) } }));
 }
@@ -501,7 +505,7 @@ void Writer::finish()
     systemCalls().close(m_fd);
     m_fd = -1;
     // A batch that did nothing leaves nothing to undo, and must not stand in the way of one that did.
-    if (!m_changedAnything) {
+    if (!m_changedAnything && m_createdFolders == m_removedFolders) {
         (void)FileServices::removeItem(m_path);
         m_dropped = true;
     }

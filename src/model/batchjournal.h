@@ -125,7 +125,7 @@ public:
     // it out; the error text when the record could not be written.
     QString recordTemporary(int index, const QString& path);
     // Records the end of the batch, flushes the journal to disk and closes it. A batch that
-    // carried out nothing and made or removed no folder is not kept.
+    // carried out nothing and left no folder made or removed is not kept.
     void finish();
 
 private:
@@ -141,7 +141,9 @@ private:
     QString m_id;
     QString m_path;
     QString m_failure;
-    bool m_changedAnything = false;
+    bool m_changedAnything = false; // a change was carried out
+    QSet<QString> m_createdFolders; // folders made, and those removed: one made and removed again
+    QSet<QString> m_removedFolders; // changed nothing
     bool m_dropped = false;
     QByteArray m_pending; // records not yet written
     QElapsedTimer m_clock; // started when the plan was written

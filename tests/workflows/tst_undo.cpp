@@ -1,4 +1,5 @@
 #include "engines/batchundo.h"
+#include "model/batchjournal.h"
 #include "model/systemcalls.h"
 #include "support/testtree.h"
 #include "workflows/duplicatesviewmodel.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +25,7 @@ enum class Tool { rename, restructure, duplicates };
 // A tool's model driven the way its page drives it.
 struct Driver {
     std::unique_ptr<QObject> model;
+    std::function<bool()> notStarted;
     std::function<bool(const QString& folder)> scan;
     std::function<void()> apply;
     std::function<void(const StopToken&)> applyUntil;
@@ -40,6 +43,7 @@ template <typename Model> void bindCommon(Driver& driver, Model* model)
     driver.message = [model] { return model->resultMessage(); };
     driver.style = [model] { return model->resultStyle(); };
     driver.failures = [model] { return model->failures(); };
+    driver.notStarted = [model] { return model->batchNotStarted(); };
 }
 
 // A rename or restructure model, its names taken from the file names.
@@ -111,6 +115,38 @@ QStringList trashInfo()
     return info.entryList(QDir::Files | QDir::Hidden);
 }
 
+// A table whose writes to the journal folder's files find the disk full once failing is set; the
+// journal's files are known by the descriptors opened below the journal folder.
+struct FullJournalDisk {
+    std::shared_ptr<QSet<int>> journalFds = std::make_shared<QSet<int>>();
+    std::shared_ptr<bool> failing = std::make_shared<bool>(false);
+
+    FileServices::SystemCalls table() const
+    {
+        FileServices::SystemCalls calls = FileServices::systemCalls();
+        const QByteArray journals = QFile::encodeName(BatchJournal::folder());
+        calls.open = [native = calls.open, journals, fds = journalFds](const char* path, int flags, mode_t mode) {
+            const int fd = native(path, flags, mode);
+            if (fd >= 0 && QByteArray(path).startsWith(journals))
+                fds->insert(fd);
+            return fd;
+        };
+        calls.close = [native = calls.close, fds = journalFds](int fd) {
+            fds->remove(fd);
+            return native(fd);
+        };
+        calls.write = [native = calls.write, fds = journalFds, failing = failing](
+                          int fd, const void* buffer, size_t count) -> ssize_t {
+            if (*failing && fds->contains(fd)) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return native(fd, buffer, count);
+        };
+        return calls;
+    }
+};
+
 } // namespace
 
 class TestUndo : public QObject {
@@ -124,6 +160,14 @@ private slots:
     void undoIsOfferedOnlyAfterABatch();
     void stoppedBatch_data();
     void stoppedBatch();
+    void noJournalNoBatch_data();
+    void noJournalNoBatch();
+    void planIsOnDiskBeforeTheFirstChange_data();
+    void planIsOnDiskBeforeTheFirstChange();
+    void journalFullInTheMiddle_data();
+    void journalFullInTheMiddle();
+    void noUndoAfterABatchThatChangedNothing_data();
+    void noUndoAfterABatchThatChangedNothing();
 };
 
 void TestUndo::applyThenUndoGivesTheTreeBack_data()
@@ -329,6 +373,193 @@ void TestUndo::stoppedBatch()
     QCOMPARE(driver.message(), u"Undid 1 change."_s);
     QCOMPARE(TestTree::snapshot(dir.path()), before);
     QCOMPARE(trashInfo(), trashedBefore);
+}
+
+void TestUndo::noJournalNoBatch_data()
+{
+    QTest::addColumn<Tool>("tool");
+    QTest::addColumn<bool>("stateIsAFile"); // else the disk is full
+    QTest::addColumn<QString>("reason");
+    for (const auto& [tool, name] : { std::pair { Tool::rename, "rename" },
+             std::pair { Tool::restructure, "restructure" }, std::pair { Tool::duplicates, "duplicates" } }) {
+        QTest::addRow("%s, disk full", name) << tool << false << u"No space left on device"_s;
+        QTest::addRow("%s, state folder is a file", name) << tool << true << u"File exists"_s;
+    }
+}
+
+// When the plan cannot be written, the batch does not start: nothing changes, the banner says
+// why, and there is nothing to undo.
+void TestUndo::noJournalNoBatch()
+{
+    QFETCH(Tool, tool);
+    QFETCH(bool, stateIsAFile);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QTemporaryDir state;
+    QVERIFY(dir.isValid() && state.isValid());
+    buildTree(dir.path());
+    const QMap<QString, QByteArray> before = TestTree::snapshot(dir.path());
+    const QStringList trashedBefore = trashInfo();
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    const auto restoreState = qScopeGuard([&] { qputenv("XDG_STATE_HOME", oldState); });
+    if (stateIsAFile)
+        qputenv("XDG_STATE_HOME", QFile::encodeName(TestTree::write(state.path(), u"state"_s, "a file")));
+
+    Driver driver = driverFor(tool);
+    QVERIFY(driver.scan(dir.path()));
+    {
+        FullJournalDisk disk;
+        *disk.failing = !stateIsAFile;
+        const FileServices::SystemCallsOverride full(disk.table());
+        driver.apply();
+    }
+    QVERIFY(driver.notStarted());
+    QCOMPARE(
+        driver.message(), u"Nothing was changed: the record of this batch could not be written (%1)."_s.arg(reason));
+    QCOMPARE(driver.style(), ResultStyle::warning);
+    QVERIFY(!driver.canUndo());
+    QCOMPARE(TestTree::snapshot(dir.path()), before);
+    QCOMPARE(trashInfo(), trashedBefore);
+}
+
+void TestUndo::planIsOnDiskBeforeTheFirstChange_data()
+{
+    QTest::addColumn<Tool>("tool");
+    // The Trash is reached through GIO, past the table, so only the moving tools show their order.
+    QTest::newRow("rename") << Tool::rename;
+    QTest::newRow("restructure") << Tool::restructure;
+}
+
+// The plan's records are flushed to disk (fsync) after the last of them is written and before the
+// first file changes.
+void TestUndo::planIsOnDiskBeforeTheFirstChange()
+{
+    QFETCH(Tool, tool);
+
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    buildTree(dir.path());
+    Driver driver = driverFor(tool);
+    QVERIFY(driver.scan(dir.path()));
+
+    QStringList events; // "write", "fsync" on the journal, "change" for a rename of a file
+    FullJournalDisk disk;
+    FileServices::SystemCalls calls = disk.table();
+    calls.write = [native = calls.write, fds = disk.journalFds, &events](int fd, const void* buffer, size_t count) {
+        if (fds->contains(fd))
+            events << u"write"_s;
+        return native(fd, buffer, count);
+    };
+    calls.fsync = [native = calls.fsync, fds = disk.journalFds, &events](int fd) {
+        if (fds->contains(fd))
+            events << u"fsync"_s;
+        return native(fd);
+    };
+    calls.renameat2 = [native = calls.renameat2, &events](const char* from, const char* to, unsigned int flags) {
+        events << u"change"_s;
+        return native(from, to, flags);
+    };
+    {
+        const FileServices::SystemCallsOverride recording(calls);
+        driver.apply();
+    }
+    QCOMPARE(driver.style(), ResultStyle::success);
+    const qsizetype firstChange = events.indexOf(u"change"_s);
+    QVERIFY(firstChange > 0);
+    const QStringList beforeChange = events.mid(0, firstChange);
+    QVERIFY2(beforeChange.contains(u"write"_s), qPrintable(events.join(u' ')));
+    QVERIFY2(
+        beforeChange.lastIndexOf(u"fsync"_s) > beforeChange.lastIndexOf(u"write"_s), qPrintable(events.join(u' ')));
+}
+
+void TestUndo::journalFullInTheMiddle_data()
+{
+    QTest::addColumn<Tool>("tool");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("rename") << Tool::rename << u"Renamed 1 file. All files stayed in their original folders."_s;
+    QTest::newRow("restructure") << Tool::restructure << u"Moved 1 file into the new folder structure."_s;
+    QTest::newRow("duplicates") << Tool::duplicates << u"Moved 1 to Trash, 0 failed."_s;
+}
+
+// The disk fills up after the plan is on it: the batch stops after the change in hand, the result
+// says why, and that change can be undone.
+void TestUndo::journalFullInTheMiddle()
+{
+    QFETCH(Tool, tool);
+    QFETCH(QString, result);
+
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    buildTree(dir.path());
+    TestTree::copyFixture(u"untagged.mp3"_s, dir.path(), u"Copies/Band - Song (copy 2).mp3"_s);
+    const QMap<QString, QByteArray> before = TestTree::snapshot(dir.path());
+    const QStringList filesBefore = TestTree::relativeFiles(dir.path());
+    const QStringList trashedBefore = trashInfo();
+
+    Driver driver = driverFor(tool);
+    QVERIFY(driver.scan(dir.path()));
+    {
+        FullJournalDisk disk;
+        FileServices::SystemCalls calls = disk.table();
+        // Full from the moment the plan is flushed.
+        calls.fsync = [native = calls.fsync, fds = disk.journalFds, failing = disk.failing](int fd) {
+            const int done = native(fd);
+            if (fds->contains(fd))
+                *failing = true;
+            return done;
+        };
+        const FileServices::SystemCallsOverride full(calls);
+        driver.apply();
+    }
+    QVERIFY(!driver.notStarted());
+    QCOMPARE(driver.message(),
+        u"Stopped: the record of this batch could not be written (No space left on device), so the rest was left as "
+        "it was. "_s
+            + result);
+    QCOMPARE(driver.style(), ResultStyle::warning);
+    QStringList gone;
+    for (const QString& file : filesBefore) {
+        if (!TestTree::relativeFiles(dir.path()).contains(file))
+            gone.append(file);
+    }
+    QCOMPARE(gone.size(), 1);
+
+    QVERIFY(driver.canUndo());
+    driver.undo();
+    QCOMPARE(driver.failures(), QStringList());
+    QCOMPARE(TestTree::snapshot(dir.path()), before);
+    QCOMPARE(trashInfo(), trashedBefore);
+}
+
+void TestUndo::noUndoAfterABatchThatChangedNothing_data()
+{
+    QTest::addColumn<Tool>("tool");
+    QTest::newRow("rename") << Tool::rename;
+    QTest::newRow("restructure") << Tool::restructure;
+    QTest::newRow("duplicates") << Tool::duplicates;
+}
+
+// Every change fails (the files are gone since the scan): Undo is not offered, and the history
+// keeps no empty batch that a bare undo would take instead of a real one.
+void TestUndo::noUndoAfterABatchThatChangedNothing()
+{
+    QFETCH(Tool, tool);
+
+    QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    buildTree(dir.path());
+    const QStringList historyBefore = BatchJournal::ids();
+    Driver driver = driverFor(tool);
+    QVERIFY(driver.scan(dir.path()));
+    QVERIFY(QDir(dir.path()).removeRecursively());
+    QVERIFY(QDir().mkpath(dir.path()));
+
+    driver.apply();
+    QCOMPARE(driver.style(), ResultStyle::warning);
+    QVERIFY(!driver.failures().isEmpty());
+    QVERIFY(!driver.canUndo());
+    QCOMPARE(BatchJournal::ids(), historyBefore);
 }
 
 QTEST_MAIN(TestUndo)
