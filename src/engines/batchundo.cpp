@@ -32,11 +32,12 @@ QStringList byDepth(QStringList folders, bool deepestFirst)
     return folders;
 }
 
-// True when the file is still in its place before the change, untouched.
+// True when the file is still in its place before the change, untouched: the same file with its
+// size and modification time. Its change time is left out, as a move there and back sets it.
 bool stillInPlace(const Change& change)
 {
     const std::optional<FileIdentity> now = FileServices::identityOf(change.from);
-    return now && *now == change.identity;
+    return now && now->sameFile(change.identity) && now->movedFrom(change.identity);
 }
 
 // True for a change that may have been carried out and is not taken back yet: not failed, and

@@ -480,15 +480,19 @@ void Writer::recordOutcome(int index, const Outcome& outcome)
 
 QString Writer::recordCreatedFolder(const QString& path)
 {
-    m_createdFolders.insert(path);
-    return writeNow(line({ { u"created"_s, pathText(path) } }));
+    const QString failure = writeNow(line({ { u"created"_s, pathText(path) } }));
+    if (failure.isEmpty())
+        m_createdFolders.insert(path);
+    return failure;
 }
 
 QString Writer::recordRemovedFolder(const QString& path, unsigned permissions)
 {
-    m_removedFolders.insert(path);
-    return writeNow(line(
+    const QString failure = writeNow(line(
         { { u"removed"_s, pathText(path) }, { u"mode"_s, u"%1"_s.arg(permissions & 07777, 4, 8, QLatin1Char('0')) } }));
+    if (failure.isEmpty())
+        m_removedFolders.insert(path);
+    return failure;
 }
 
 QString Writer::recordTemporary(int index, const QString& path)
@@ -626,7 +630,7 @@ void clearLeftovers(const Batch& batch)
             }
             // A copy, whole or partial, of a file that is still at its place.
             const std::optional<FileIdentity> source = FileServices::identityOf(change.from);
-            if (source && *source == change.identity)
+            if (source && source->sameFile(change.identity) && source->movedFrom(change.identity))
                 (void)FileServices::removeItem(temporary);
         }
     }

@@ -148,6 +148,12 @@ void TestCliSignals::signalDuringApply()
         return;
     }
     QVERIFY(err.contains("interrupted; the rest was left as it was"));
+    // Stopped before its first file: a batch that changed nothing is not kept.
+    if (out.contains("\nRenamed 0 files")) {
+        QCOMPARE(BatchJournal::ids(), batchesBefore);
+        QCOMPARE(CliRun::snapshot(root), before);
+        return;
+    }
     const QStringList files = TestTree::relativeFiles(root);
     QCOMPARE(files.size(), count);
     for (int i = 0; i < count; ++i) {

@@ -468,18 +468,21 @@ void TestUndo::planIsOnDiskBeforeTheFirstChange()
     const qsizetype firstChange = events.indexOf(u"change"_s);
     QVERIFY(firstChange > 0);
     const QStringList beforeChange = events.mid(0, firstChange);
-    QVERIFY2(beforeChange.contains(u"write"_s), qPrintable(events.join(u' ')));
-    QVERIFY2(
-        beforeChange.lastIndexOf(u"fsync"_s) > beforeChange.lastIndexOf(u"write"_s), qPrintable(events.join(u' ')));
+    // The plan is written, then flushed; later writes (a folder about to be made) may follow.
+    QVERIFY2(beforeChange.contains(u"fsync"_s), qPrintable(events.join(u' ')));
+    QVERIFY2(beforeChange.indexOf(u"write"_s) < beforeChange.indexOf(u"fsync"_s), qPrintable(events.join(u' ')));
 }
 
 void TestUndo::journalFullInTheMiddle_data()
 {
     QTest::addColumn<Tool>("tool");
     QTest::addColumn<QString>("result");
-    QTest::newRow("rename") << Tool::rename << u"Renamed 1 file. All files stayed in their original folders."_s;
-    QTest::newRow("restructure") << Tool::restructure << u"Moved 1 file into the new folder structure."_s;
-    QTest::newRow("duplicates") << Tool::duplicates << u"Moved 1 to Trash, 0 failed."_s;
+    QTest::addColumn<int>("changed"); // files changed before the batch stopped
+    QTest::newRow("rename") << Tool::rename << u"Renamed 1 file. All files stayed in their original folders."_s << 1;
+    // The first move needs a new folder, whose record cannot be written: that move fails, unmade.
+    QTest::newRow("restructure") << Tool::restructure
+                                 << u"Moved 0 files into the new folder structure. 1 failed (see list)."_s << 0;
+    QTest::newRow("duplicates") << Tool::duplicates << u"Moved 1 to Trash, 0 failed."_s << 1;
 }
 
 // The disk fills up after the plan is on it: the batch stops after the change in hand, the result
@@ -488,6 +491,7 @@ void TestUndo::journalFullInTheMiddle()
 {
     QFETCH(Tool, tool);
     QFETCH(QString, result);
+    QFETCH(int, changed);
 
     QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
     QVERIFY(dir.isValid());
@@ -523,11 +527,13 @@ void TestUndo::journalFullInTheMiddle()
         if (!TestTree::relativeFiles(dir.path()).contains(file))
             gone.append(file);
     }
-    QCOMPARE(gone.size(), 1);
+    QCOMPARE(gone.size(), changed);
 
-    QVERIFY(driver.canUndo());
-    driver.undo();
-    QCOMPARE(driver.failures(), QStringList());
+    QCOMPARE(driver.canUndo(), changed > 0);
+    if (changed > 0) {
+        driver.undo();
+        QCOMPARE(driver.failures(), QStringList());
+    }
     QCOMPARE(TestTree::snapshot(dir.path()), before);
     QCOMPARE(trashInfo(), trashedBefore);
 }
