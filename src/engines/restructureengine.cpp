@@ -264,27 +264,30 @@ int removeEmptyFolders(const QString& root, QStringList* removedFolders, BatchJo
             [&](const QString& name) { return trashOnRecord(Paths::appending(folder, name), journal); });
         if (cleared && FileServices::removeItem(folder).ok()) {
             ++removed;
+            if (removedFolders)
+                removedFolders->append(folder);
         }
-        return removed;
     }
+    return removed;
+}
 
-    QStringList emptyFolders(const QString& root, const StopToken& stop)
-    {
-        const std::optional<QStringList> folders = cleanUpCandidates(root, stop);
-        if (!folders)
+QStringList emptyFolders(const QString& root, const StopToken& stop)
+{
+    const std::optional<QStringList> folders = cleanUpCandidates(root, stop);
+    if (!folders)
+        return {};
+    QSet<QString> going;
+    QStringList result;
+    for (const QString& folder : *folders) {
+        if (stop.stopRequested())
             return {};
-        QSet<QString> going;
-        QStringList result;
-        for (const QString& folder : *folders) {
-            if (stop.stopRequested())
-                return {};
-            const std::optional<QStringList> entries = FileServices::listFolder(folder);
-            if (entries && holdsNothingToKeep(folder, *entries, going)) {
-                going.insert(folder);
-                result.append(folder);
-            }
+        const std::optional<QStringList> entries = FileServices::listFolder(folder);
+        if (entries && holdsNothingToKeep(folder, *entries, going)) {
+            going.insert(folder);
+            result.append(folder);
         }
-        return result;
     }
+    return result;
+}
 
 } // namespace RestructureEngine

@@ -447,10 +447,8 @@ int Writer::recordChange(const Change& change)
     m_lastWriteMs = m_clock.elapsed();
     if (failure == 0 && systemCalls().fdatasync(m_fd) != 0)
         failure = errno;
-    if (failure != 0) {
-        m_failure = errorText(failure);
+    if (failure != 0)
         return -1;
-    }
     m_lastFlushMs = m_lastWriteMs;
     return m_changeCount++;
 }
