@@ -335,12 +335,9 @@ bool timeTree(
             if (byBytes != expected || byAudio != expected)
                 qFatal("tessarin found other groups in round %d of the audio match", round + 1);
         }
-        std::printf("median of %d rounds, warm cache, tessarin by match:
-", rounds);
-        std::printf("  --match bytes:  %.3f s
-", median(bytesTimes));
-        std::printf("  --match audio:  %.3f s
-", median(audioTimes));
+        std::printf("median of %d rounds, warm cache, tessarin by match:\n", rounds);
+        std::printf("  --match bytes:  %.3f s\n", median(bytesTimes));
+        std::printf("  --match audio:  %.3f s\n", median(audioTimes));
         std::printf("  audio / bytes = %.2f\n", median(audioTimes) / median(bytesTimes));
     }
     if (taskset.isEmpty())

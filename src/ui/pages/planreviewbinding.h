@@ -68,12 +68,11 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         if (model->scanned())
             panel->revealPreview();
     });
-    for (const auto signal :
-        { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged, &Model::progressValueChanged,
-            &Model::progressTotalChanged, &Model::resultMessageChanged, &Model::resultStyleChanged,
-            &Model::canScanChanged, &Model::canUndoChanged, &Model::sourceChanged, &Model::unreadableChanged })
+    for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
+             &Model::progressValueChanged, &Model::progressTotalChanged, &Model::resultMessageChanged,
+             &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged, &Model::unreadableChanged })
         QObject::connect(model, signal, panel, redraw);
-    for (const auto signal : { &Model::selectedIDsChanged, &Model::skippedChanged })
+    for (const auto signal : { &Model::sourceChanged, &Model::selectedIDsChanged, &Model::skippedChanged })
         QObject::connect(model, signal, panel, redraw);
 
     QObject::connect(panel, &PlanReviewPanel::scanRequested, model, &Model::scan);
