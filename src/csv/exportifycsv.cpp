@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -422,6 +424,37 @@ void markOccurrences(const MatchName& name, std::string_view part, QVarLengthArr
     }
 }
 
+// Marks the runs of words of the name that spell part once the spaces are left out of both, as
+// "ac dc" spells the artist "AC/DC", whose key has no space where the slash was.
+void markJoinedOccurrences(const MatchName& name, std::string_view part, QVarLengthArray<bool, 32>& covered)
+{
+    std::string joined;
+    joined.reserve(part.size());
+    std::copy_if(part.begin(), part.end(), std::back_inserter(joined), [](char c) { return c != ' '; });
+    if (joined.empty())
+        return;
+    const std::string_view key = name.key();
+    std::vector<std::string_view> words;
+    for (size_t begin = 0; begin <= key.size();) {
+        const size_t end = std::min(key.find(' ', begin), key.size());
+        words.push_back(key.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    for (size_t first = 0; first < words.size(); ++first) {
+        size_t length = 0;
+        for (size_t last = first; last < words.size(); ++last) {
+            const std::string_view word = words[last];
+            if (length + word.size() > joined.size() || joined.compare(length, word.size(), word) != 0)
+                break;
+            length += word.size();
+            if (length == joined.size()) {
+                std::fill(covered.begin() + qsizetype(first), covered.begin() + qsizetype(last) + 1, true);
+                break;
+            }
+        }
+    }
+}
+
 // Whether the row accounts for the whole name: every word of it is the row's title or short
 // title, one of its artists (a leading "the" optional), its album (with or without its version
 // notes), or a word that needs no row.
@@ -443,6 +476,7 @@ bool explainsWholeName(const ExportifyCSV::Storage& storage, const Entry& entry,
         const size_t end = artists.find('\n', begin);
         const std::string_view artist = artists.substr(begin, end - begin);
         markOccurrences(name, artist, covered);
+        markJoinedOccurrences(name, artist, covered);
         // "The Beatles" is often written "Beatles".
         if (artist.starts_with("the "))
             markOccurrences(name, artist.substr(4), covered);
