@@ -514,11 +514,12 @@ void TestComponents::sourcePickerReportsBrokenCsv()
     QCOMPARE(picker.errorLabel()->symbol()->symbolName(), QStringLiteral("exclamationmark.triangle.fill"));
     QCOMPARE(textColor(picker.errorLabel()->label()), Palette::warning());
 
-    // A vanished file fails the same way; a good one then clears the error.
+    // A vanished file says why it could not be read; a good one then clears the error.
     answer = dir.filePath(QStringLiteral("gone.csv"));
     click(picker.uploadButton());
     QTRY_VERIFY(!bound.model.csvLoading());
-    QCOMPARE(picker.csvError(), std::optional(expected));
+    QCOMPARE(
+        picker.csvError(), std::optional(QStringLiteral("Couldn't read that CSV \u2014 No such file or directory")));
     answer = good;
     click(picker.uploadButton());
     QTRY_VERIFY(!bound.model.csvLoading());
