@@ -250,7 +250,7 @@ void DuplicatesView::redrawOptions()
         item->setData(Qt::UserRole, folder);
         item->setToolTip(folder);
     }
-    m_removePreferred->setEnabled(!folders.isEmpty());
+    m_removePreferred->setEnabled(!m_model->isScanning() && !folders.isEmpty());
 }
 
 void DuplicatesView::setFolderChooser(PathChooser chooser)
@@ -278,6 +278,11 @@ void DuplicatesView::redraw()
     m_progress->setVisible(scanning);
     m_progress->setText(m_model->progressText());
     m_progress->setProgress(m_model->progressValue(), m_model->progressTotal());
+    // The options wait while a search runs, so a focus that leaves the search button is not
+    // caught by them on its way.
+    for (QWidget* option : std::initializer_list<QWidget*> { m_matchMenu, m_preferredList, m_addPreferred })
+        option->setEnabled(!scanning);
+    m_removePreferred->setEnabled(!scanning && !m_model->preferredFolders().isEmpty());
     m_findButton->setVisible(!scanning);
     setButtonAvailable(m_findButton, !folder.isEmpty());
 
@@ -306,7 +311,7 @@ void DuplicatesView::redraw()
     m_unreadable->setVisible(scanned && !m_model->unreadable().isEmpty());
     m_unreadable->setText(m_model->unreadableNote());
     m_failures->setLines(m_model->failureListLines());
-    focus.handOver({ m_list, m_confirm });
+    focus.handOver({ m_list, m_confirm, m_findButton });
 }
 
 void DuplicatesView::showLineMenu(int line, const QPoint& globalPos)
