@@ -247,7 +247,12 @@ Outcome decode(ByteSource& source, const OutputFormat& format, const SampleSink&
 
     // FFmpeg's own messages would reach the terminal; failures come back as error texts instead.
     static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+    // No single buffer of a music file comes near 64 MiB; a header that asks for more lies, and
+    // the allocation fails instead of taking the machine's memory.
+    std::call_once(quiet, [] {
+        av_log_set_level(AV_LOG_QUIET);
+        av_max_alloc(64 * 1024 * 1024);
+    });
 
     Session session;
     constexpr int bufferSize = 64 * 1024;
@@ -278,6 +283,10 @@ Outcome decode(ByteSource& source, const OutputFormat& format, const SampleSink&
     if (streamIndex < 0 || !decoder)
         return failWith(streamIndex < 0 ? errorText(streamIndex) : u"No decoder for the audio stream"_s);
     const AVStream* stream = session.container->streams[streamIndex];
+    // Sample rates and channel counts past any real recording come from damaged or hostile headers.
+    if (stream->codecpar->sample_rate <= 0 || stream->codecpar->sample_rate > 768000
+        || stream->codecpar->ch_layout.nb_channels <= 0 || stream->codecpar->ch_layout.nb_channels > 64)
+        return failWith(u"Unsupported audio format"_s);
     session.codec = avcodec_alloc_context3(decoder);
     if (!session.codec)
         return failWith(errorText(AVERROR(ENOMEM)));
