@@ -10,25 +10,26 @@
 #include "model/volume.h"
 
 #include <QHash>
+#include <variant>
 
 namespace RenameEngine {
 
 namespace {
 
-// The new name before collisions are resolved; no value when the file cannot be named.
-std::optional<QString> composedName(const TrackInfo& track, const QString& extension, MetadataSource source,
-    NameFormat format, const FileServices::VolumeTraits& volume)
+// The new name before collisions are resolved, or why the file cannot be named.
+std::variant<QString, SkippedFile> composedName(const QString& url, const TrackInfo& track, const QString& extension,
+    MetadataSource source, NameFormat format, const FileServices::VolumeTraits& volume)
 {
     // A title or artist of nothing but whitespace is no title or artist.
     const auto present = [](const std::optional<QString>& field) {
         return field && !TextRules::trimmedWhitespaceAndNewlines(*field).isEmpty();
     };
     if (!present(track.title))
-        return std::nullopt;
+        return SkippedFile { url, missingFieldReason(track, source, TrackField::title) };
     if (present(track.artist))
         return composeFileName(*track.title, *track.artist, extension, format, volume);
     if (source != MetadataSource::filenameSmart)
-        return std::nullopt;
+        return SkippedFile { url, missingFieldReason(track, source, TrackField::artist) };
     return fittedFileName(sanitizedComponent(*track.title, volume), extension);
 }
 
@@ -57,9 +58,16 @@ BuildResult plansFor(int total, PathAt pathAt, IdentityAt identityAt, MetadataSo
         auto volume = volumes.find(folder);
         if (volume == volumes.end())
             volume = volumes.insert(folder, FileServices::volumeTraits(folder));
-        const std::optional<QString> name
-            = composedName(trackInfoFor(url, source, csv), extension, source, format, *volume);
-        if (!name || *name == Paths::lastComponent(url)) {
+        const std::variant<QString, SkippedFile> composed
+            = composedName(url, trackInfoFor(url, source, csv), extension, source, format, *volume);
+        if (const auto* skipped = std::get_if<SkippedFile>(&composed)) {
+            result.skippedFiles.append(*skipped);
+            ++result.skipped;
+            continue;
+        }
+        const QString* name = std::get_if<QString>(&composed);
+        if (*name == Paths::lastComponent(url)) {
+            result.skippedFiles.append({ url, QStringLiteral("already named correctly") });
             ++result.skipped;
             continue;
         }

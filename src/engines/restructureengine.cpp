@@ -47,6 +47,21 @@ QString linkedTargetFolder()
     return QStringLiteral("the target folder is a symbolic link");
 }
 
+// The field whose absence leaves a file without a folder in the structure.
+TrackField neededField(FolderStructure structure)
+{
+    switch (structure) {
+    case FolderStructure::artist:
+    case FolderStructure::artistAlbum:
+        return TrackField::artist;
+    case FolderStructure::bpm:
+        return TrackField::bpm;
+    case FolderStructure::year:
+        return TrackField::year;
+    }
+    return TrackField::artist;
+}
+
 // The plans for total files: pathAt(i) is the i-th file's path and identityAt(i) what is known of
 // it, asked for before anything of the file is read.
 template <typename PathAt, typename IdentityAt>
@@ -69,6 +84,7 @@ BuildResult plansFor(const QString& root, int total, PathAt pathAt, IdentityAt i
         const TrackInfo track = trackInfoFor(file, source, csv);
         const std::optional<QStringList> components = folderComponents(track, structure, volume);
         if (!components) {
+            result.skippedFiles.append({ file, missingFieldReason(track, source, neededField(structure)) });
             ++result.skipped;
             continue;
         }
@@ -76,6 +92,7 @@ BuildResult plansFor(const QString& root, int total, PathAt pathAt, IdentityAt i
         for (const QString& component : *components)
             targetFolder = Paths::appending(targetFolder, component);
         if (isInPlace(file, targetFolder)) {
+            result.skippedFiles.append({ file, QStringLiteral("already in place") });
             ++result.skipped;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "model/fileidentity.h"
 #include "model/options.h"
 #include "model/planstatus.h"
+#include "model/skippedfile.h"
 #include "model/stoptoken.h"
 
 #include <QList>
@@ -37,10 +38,11 @@ struct Plan {
     friend bool operator==(const Plan&, const Plan&) = default;
 };
 
-// The plans of one run, in file order, and the number of files that got none.
+// The plans of one run, in file order, and the files that got none, in file order with the reason.
 struct BuildResult {
     QList<Plan> plans;
-    int skipped = 0;
+    int skipped = 0; // the number of skippedFiles
+    QList<SkippedFile> skippedFiles;
 };
 
 // The counts of one run of apply.
@@ -53,7 +55,7 @@ struct ApplyResult {
 // Called before each file with its 1-based position and the number of files.
 using Progress = std::function<void(int index, int total)>;
 
-// One plan for every file that belongs in another folder under root, and the count of the rest.
+// One plan for every file that belongs in another folder under root, and the rest as skipped.
 // Reads only; csv is used only with the exportifyCSV source and may be null. Each plan carries the
 // identity the scan saw of its file. Once stop is raised, no further file is examined and the
 // result is empty.

@@ -99,9 +99,16 @@ void PlanToolModel::setSkipped(int skipped)
     emit skippedChanged();
 }
 
+void PlanToolModel::setSkippedFiles(const QList<SkippedFile>& skippedFiles)
+{
+    m_skippedFiles = skippedFiles;
+    emit skippedFilesChanged();
+    setSkipped(int(skippedFiles.size()));
+}
+
 void PlanToolModel::keepResults(bool keep)
 {
-    m_kept = keep ? Kept { m_selectedIDs, m_skipped } : Kept {};
+    m_kept = keep ? Kept { m_selectedIDs, m_skipped, m_skippedFiles } : Kept {};
     keepPlans(keep);
 }
 
@@ -110,6 +117,7 @@ void PlanToolModel::restoreKeptResults()
     restoreKeptPlans();
     const Kept kept = std::exchange(m_kept, {});
     setSelectedIDs(kept.selectedIDs);
+    setSkippedFiles(kept.skippedFiles);
     setSkipped(kept.skipped);
 }
 
@@ -117,7 +125,7 @@ void PlanToolModel::clearResults()
 {
     clearPlans();
     setSelectedIDs({});
-    setSkipped(0);
+    setSkippedFiles({});
 }
 
 void PlanToolModel::batchUndone()

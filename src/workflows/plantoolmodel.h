@@ -2,6 +2,7 @@
 
 #include "csv/exportifycsv.h"
 #include "model/options.h"
+#include "model/skippedfile.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/scantexts.h"
 #include "workflows/toolmodel.h"
@@ -26,6 +27,7 @@ class PlanToolModel : public ToolModel {
     Q_PROPERTY(bool csvLoading READ csvLoading NOTIFY csvLoadingChanged)
     Q_PROPERTY(QSet<QUuid> selectedIDs READ selectedIDs WRITE setSelectedIDs NOTIFY selectedIDsChanged)
     Q_PROPERTY(int skipped READ skipped WRITE setSkipped NOTIFY skippedChanged)
+    Q_PROPERTY(QList<SkippedFile> skippedFiles READ skippedFiles WRITE setSkippedFiles NOTIFY skippedFilesChanged)
 
 public:
     // Where song and artist come from.
@@ -58,6 +60,10 @@ public:
     // The number of files of the last scan that got no plan.
     int skipped() const { return m_skipped; }
     void setSkipped(int skipped);
+    // The files of the last scan that got no plan, in file order, each with why.
+    QList<SkippedFile> skippedFiles() const { return m_skippedFiles; }
+    // Sets the skipped files and their number.
+    void setSkippedFiles(const QList<SkippedFile>& skippedFiles);
 
     // Whether a scan can start: a folder is chosen, none is running, and a CSV is loaded, and
     // none is loading, when the source needs one.
@@ -71,6 +77,7 @@ signals:
     void csvLoadingChanged();
     void selectedIDsChanged();
     void skippedChanged();
+    void skippedFilesChanged();
 
 protected:
     explicit PlanToolModel(QObject* parent = nullptr);
@@ -98,10 +105,11 @@ private:
     void batchUndone() override;
     void finishCsvLoad(ExportifyCSV::LoadResult loaded);
 
-    // The selection and skipped count shown before the running scan.
+    // The selection and skipped files shown before the running scan.
     struct Kept {
         QSet<QUuid> selectedIDs;
         int skipped = 0;
+        QList<SkippedFile> skippedFiles;
     };
     Kept m_kept;
 
@@ -113,6 +121,7 @@ private:
     quint64 m_csvLoadCount = 0; // the number of loads started; only the last one's result is taken
     QSet<QUuid> m_selectedIDs;
     int m_skipped = 0;
+    QList<SkippedFile> m_skippedFiles;
 };
 
 template <typename Result>

@@ -57,7 +57,7 @@ void RenameViewModel::scan()
         [this](RenameEngine::BuildResult result) {
             setPlans(result.plans);
             setSelectedIDs(PlanSelection::idsOf(result.plans));
-            setSkipped(result.skipped);
+            setSkippedFiles(result.skippedFiles);
         });
 }
 

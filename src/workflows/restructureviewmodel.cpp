@@ -73,7 +73,7 @@ void RestructureViewModel::scan()
         [this](Found found) {
             setPlans(found.built.plans);
             setSelectedIDs(PlanSelection::idsOf(found.built.plans));
-            setSkipped(found.built.skipped);
+            setSkippedFiles(found.built.skippedFiles);
             setEmptyFolders(found.emptyFolders);
         });
 }

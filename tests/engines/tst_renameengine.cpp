@@ -156,7 +156,8 @@ void TestRenameEngine::collisionRules()
     const std::optional<ExportifyCSV> table = csv.isEmpty() ? std::nullopt : csvFrom(csv);
     QVERIFY(csv.isEmpty() || table);
     const MetadataSource source = table ? MetadataSource::exportifyCSV : MetadataSource::filenameSmart;
-    auto [plans, skippedCount] = RenameEngine::buildPlans(files, source, table ? &*table : nullptr, NameFormat(format));
+    auto [plans, skippedCount, skippedFiles]
+        = RenameEngine::buildPlans(files, source, table ? &*table : nullptr, NameFormat(format));
     QCOMPARE(newNames(plans), expected);
     QCOMPARE(skippedCount, skipped);
 
@@ -248,7 +249,7 @@ void TestRenameEngine::sources_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("name"); // the file's name in the temporary folder
     QTest::addColumn<QString>("csv"); // loaded when not empty
-    QTest::addColumn<QString>("expected"); // the new name; empty when the file is skipped
+    QTest::addColumn<QString>("expected"); // the new name, or "skipped: " and the reason
 
     const int tags = int(MetadataSource::fileMetadata);
     const int csv = int(MetadataSource::exportifyCSV);
@@ -269,39 +270,42 @@ void TestRenameEngine::sources_data()
     QTest::newRow("tags flac upper-case extension")
         << tags << sa << u"tagged.flac"_s << u"a.FLAC"_s << QString() << u"Tagged Title - Tagged Artist.FLAC"_s;
     QTest::newRow("tags flac comment without title is used as is")
-        << tags << sa << u"artist_only.flac"_s << u"a.flac"_s << QString() << QString();
+        << tags << sa << u"artist_only.flac"_s << u"a.flac"_s << QString() << u"skipped: no title in its tags"_s;
     QTest::newRow("tags ogg") << tags << sa << u"tagged.ogg"_s << u"a.ogg"_s << QString()
                               << u"Tagged Title - Tagged Artist.ogg"_s;
     QTest::newRow("tags title without artist")
-        << tags << sa << u"bpm_decimal.mp3"_s << u"a.mp3"_s << QString() << QString();
-    QTest::newRow("tags none") << tags << sa << untagged << u"a.mp3"_s << QString() << QString();
+        << tags << sa << u"bpm_decimal.mp3"_s << u"a.mp3"_s << QString() << u"skipped: no artist in its tags"_s;
+    QTest::newRow("tags none") << tags << sa << untagged << u"a.mp3"_s << QString()
+                               << u"skipped: its tags could not be read or are empty"_s;
     QTest::newRow("tags title and artist of spaces")
-        << tags << sa << u"blank_title.mp3"_s << u"a.mp3"_s << QString() << QString();
+        << tags << sa << u"blank_title.mp3"_s << u"a.mp3"_s << QString() << u"skipped: no title in its tags"_s;
     QTest::newRow("tags already named") << tags << sa << u"tagged.mp3"_s << u"Tagged Title - Tagged Artist.mp3"_s
-                                        << QString() << QString();
+                                        << QString() << u"skipped: already named correctly"_s;
 
     QTest::newRow("csv title and artist")
         << csv << sa << untagged << u"Band Y - Intro.mp3"_s << playlist << u"Intro - Band Y.mp3"_s;
     QTest::newRow("csv first artist, slash made safe")
         << csv << as << untagged << u"acdc song.mp3"_s << playlist << u"AC-DC - AC-DC Song.mp3"_s;
-    QTest::newRow("csv no match") << csv << sa << untagged << u"Nothing Like It.mp3"_s << playlist << QString();
+    QTest::newRow("csv no match") << csv << sa << untagged << u"Nothing Like It.mp3"_s << playlist
+                                  << u"skipped: no row of the playlist matched its name"_s;
     QTest::newRow("csv artist ending in a dot")
         << csv << sa << untagged << u"Ms. - Lonely Song.mp3"_s << u"Track Name,Artist Name(s)\nLonely Song,Ms.\n"_s
         << u"Lonely Song - Ms.mp3"_s;
-    QTest::newRow("csv without a csv") << csv << sa << untagged << u"Band Y - Intro.mp3"_s << QString() << QString();
+    QTest::newRow("csv without a csv") << csv << sa << untagged << u"Band Y - Intro.mp3"_s << QString()
+                                       << u"skipped: no row of the playlist matched its name"_s;
 
     QTest::newRow("song-artist split") << songArtist << as << untagged << u"Song - Band.mp3"_s << QString()
                                        << u"Band - Song.mp3"_s;
     QTest::newRow("song-artist first separator")
         << songArtist << as << untagged << u"A - B - C.mp3"_s << QString() << u"B - C - A.mp3"_s;
-    QTest::newRow("song-artist no separator")
-        << songArtist << sa << untagged << u"Intro.mp3"_s << QString() << QString();
-    QTest::newRow("song-artist blank side")
-        << songArtist << sa << untagged << u"   - Band.mp3"_s << QString() << QString();
+    QTest::newRow("song-artist no separator") << songArtist << sa << untagged << u"Intro.mp3"_s << QString()
+                                              << u"skipped: its name does not read as “Songname - Artist”"_s;
+    QTest::newRow("song-artist blank side") << songArtist << sa << untagged << u"   - Band.mp3"_s << QString()
+                                            << u"skipped: its name does not read as “Songname - Artist”"_s;
     QTest::newRow("artist-song split") << artistSong << sa << untagged << u"Band - Song.mp3"_s << QString()
                                        << u"Song - Band.mp3"_s;
     QTest::newRow("artist-song already named")
-        << artistSong << as << untagged << u"Band - Song.mp3"_s << QString() << QString();
+        << artistSong << as << untagged << u"Band - Song.mp3"_s << QString() << u"skipped: already named correctly"_s;
 
     QTest::newRow("smart cleans the name")
         << smart << sa << untagged << u"01. Artist_Name - Song Title (Official Video) [HD].mp3"_s << QString()
@@ -310,7 +314,8 @@ void TestRenameEngine::sources_data()
         << smart << as << untagged << u"Song (Official Video).mp3"_s << QString() << u"Song.mp3"_s;
     QTest::newRow("smart without artist or extension")
         << smart << sa << untagged << u"Song [HD]"_s << QString() << u"Song"_s;
-    QTest::newRow("smart nothing usable") << smart << sa << untagged << u"[HD].mp3"_s << QString() << QString();
+    QTest::newRow("smart nothing usable") << smart << sa << untagged << u"[HD].mp3"_s << QString()
+                                          << u"skipped: no song name was left after cleaning its name"_s;
 }
 
 void TestRenameEngine::sources()
@@ -328,12 +333,15 @@ void TestRenameEngine::sources()
     const std::optional<ExportifyCSV> table = csv.isEmpty() ? std::nullopt : csvFrom(csv);
     QVERIFY(csv.isEmpty() || table);
 
-    const auto [plans, skipped]
+    const auto [plans, skipped, skippedFiles]
         = RenameEngine::buildPlans({ path }, MetadataSource(source), table ? &*table : nullptr, NameFormat(format));
-    if (expected.isEmpty()) {
+    if (expected.startsWith(u"skipped: "_s)) {
         QVERIFY(plans.isEmpty());
         QCOMPARE(skipped, 1);
+        const QList<SkippedFile> why { { path, expected.sliced(9) } };
+        QCOMPARE(skippedFiles, why);
     } else {
+        QVERIFY(skippedFiles.isEmpty());
         QCOMPARE(skipped, 0);
         QCOMPARE(plans.size(), 1);
         QCOMPARE(plans.front().newName, expected);
@@ -388,7 +396,7 @@ void TestRenameEngine::applyFailures()
         TestTree::copyFixture(u"untagged.flac"_s, dir.path(), u"Two - B.flac"_s),
         TestTree::copyFixture(u"untagged.ogg"_s, dir.path(), u"Three - C.ogg"_s),
     };
-    auto [plans, skipped]
+    auto [plans, skipped, skippedFiles]
         = RenameEngine::buildPlans(files, MetadataSource::filenameArtistSong, nullptr, NameFormat::songArtist);
     QCOMPARE(newNames(plans), (QStringList { u"A - One.mp3"_s, u"B - Two.flac"_s, u"C - Three.ogg"_s }));
 
@@ -433,7 +441,7 @@ void TestRenameEngine::applyLeavesChangedFiles()
         TestTree::copyFixture(u"untagged.flac"_s, dir.path(), u"Two - B.flac"_s),
     };
     const QStringList scanned = audioFiles(dir.path());
-    auto [plans, skipped]
+    auto [plans, skipped, skippedFiles]
         = RenameEngine::buildPlans(scanned, MetadataSource::filenameArtistSong, nullptr, NameFormat::songArtist);
     QCOMPARE(newNames(plans), (QStringList { u"A - One.mp3"_s, u"B - Two.flac"_s }));
     TestTree::change(files.at(0), TestTree::Change(how));
@@ -455,7 +463,7 @@ void TestRenameEngine::caseOnlyRename()
     const QString path = TestTree::copyFixture(u"tagged.mp3"_s, dir.path(), u"tagged title - tagged artist.mp3"_s);
     const auto before = TestTree::contentCounts(dir.path());
 
-    auto [plans, skipped]
+    auto [plans, skipped, skippedFiles]
         = RenameEngine::buildPlans({ path }, MetadataSource::fileMetadata, nullptr, NameFormat::songArtist);
     QCOMPARE(newNames(plans), QStringList { u"Tagged Title - Tagged Artist.mp3"_s });
     const auto [renamed, failed] = RenameEngine::apply(plans);
@@ -505,7 +513,7 @@ void TestRenameEngine::unsafeTextGivesExactNames()
     const MetadataSource source = table ? MetadataSource::exportifyCSV : MetadataSource::fileMetadata;
     const auto before = TestTree::contentCounts(dir.path());
 
-    auto [plans, skipped]
+    auto [plans, skipped, skippedFiles]
         = RenameEngine::buildPlans({ path }, source, table ? &*table : nullptr, NameFormat::songArtist);
     QCOMPARE(newNames(plans), QStringList { expected });
     QVERIFY(expected.toUtf8().size() <= 255);

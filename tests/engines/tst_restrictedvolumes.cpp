@@ -35,7 +35,7 @@ void renameRefusedTitle(const QString& root, const QString& expected)
     const auto before = TestTree::contentCounts(root);
     const std::optional<ExportifyCSV> table = ExportifyCSV::fromText(playlist);
     QVERIFY(table);
-    auto [plans, skipped]
+    auto [plans, skipped, skippedFiles]
         = RenameEngine::buildPlans({ path }, MetadataSource::exportifyCSV, &*table, NameFormat::songArtist);
     QCOMPARE(plans.size(), 1);
     QCOMPARE(plans.front().newName, expected);
@@ -52,7 +52,7 @@ void renameCaseOnly(const QString& root)
 {
     const QString path = TestTree::copyFixture(u"tagged.mp3"_s, root, u"tagged title - tagged artist.mp3"_s);
     const auto before = TestTree::contentCounts(root);
-    auto [plans, skipped]
+    auto [plans, skipped, skippedFiles]
         = RenameEngine::buildPlans({ path }, MetadataSource::fileMetadata, nullptr, NameFormat::songArtist);
     QCOMPARE(plans.size(), 1);
     QCOMPARE(plans.front().newName, u"Tagged Title - Tagged Artist.mp3"_s);

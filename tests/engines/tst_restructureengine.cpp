@@ -222,7 +222,7 @@ void TestRestructureEngine::sources_data()
     QTest::addColumn<QString>("fixture"); // empty: the file holds a few bytes that are no audio
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("csvText"); // empty: no CSV loaded
-    QTest::addColumn<QString>("expected"); // relative folder, or empty when skipped
+    QTest::addColumn<QString>("expected"); // relative folder, or "skipped: " and the reason
 
     const QString csv = u"Track Name,Artist Name(s),Album Name,Album Release Date,Tempo\n"
                         "Intro,\"Band Y, Guest\",Debut,2019-04-12,120.5\n"
@@ -241,28 +241,29 @@ void TestRestructureEngine::sources_data()
         << S::exportifyCSV << F::artist << QString() << u"AC DC - Back In Black.mp3"_s << csv << u"AC-DC"_s;
     QTest::newRow("csv album missing") << S::exportifyCSV << F::artistAlbum << QString()
                                        << u"AC DC - Back In Black.mp3"_s << csv << u"AC-DC/Unknown Album"_s;
-    QTest::newRow("csv without a matching row")
-        << S::exportifyCSV << F::artist << QString() << u"Nothing Alike.mp3"_s << csv << QString();
-    QTest::newRow("csv source without a csv")
-        << S::exportifyCSV << F::artist << QString() << u"Band Y - Intro.mp3"_s << QString() << QString();
+    QTest::newRow("csv without a matching row") << S::exportifyCSV << F::artist << QString() << u"Nothing Alike.mp3"_s
+                                                << csv << u"skipped: no row of the playlist matched its name"_s;
+    QTest::newRow("csv source without a csv") << S::exportifyCSV << F::artist << QString() << u"Band Y - Intro.mp3"_s
+                                              << QString() << u"skipped: no row of the playlist matched its name"_s;
 
     QTest::newRow("song-artist, first separator splits")
         << S::filenameSongArtist << F::artist << QString() << u"Song - Band - Live.mp3"_s << QString()
         << u"Band - Live"_s;
     QTest::newRow("song-artist without separator")
-        << S::filenameSongArtist << F::artist << QString() << u"Song -Band.mp3"_s << QString() << QString();
+        << S::filenameSongArtist << F::artist << QString() << u"Song -Band.mp3"_s << QString()
+        << u"skipped: its name does not read as “Songname - Artist”"_s;
     QTest::newRow("artist-song") << S::filenameArtistSong << F::artist << QString() << u"Band - Song.mp3"_s << QString()
                                  << u"Band"_s;
     QTest::newRow("artist-song, unknown album") << S::filenameArtistSong << F::artistAlbum << QString()
                                                 << u"Band - Song.mp3"_s << QString() << u"Band/Unknown Album"_s;
     QTest::newRow("smart") << S::filenameSmart << F::artist << QString()
                            << u"01. Band_Name - Song (Official Video) [HD].mp3"_s << QString() << u"Band Name"_s;
-    QTest::newRow("smart without artist")
-        << S::filenameSmart << F::artist << QString() << u"Song Only.mp3"_s << QString() << QString();
-    QTest::newRow("file names give no tempo")
-        << S::filenameArtistSong << F::bpm << QString() << u"Band - Song.mp3"_s << QString() << QString();
-    QTest::newRow("file names give no year")
-        << S::filenameSmart << F::year << QString() << u"Band - Song.mp3"_s << QString() << QString();
+    QTest::newRow("smart without artist") << S::filenameSmart << F::artist << QString() << u"Song Only.mp3"_s
+                                          << QString() << u"skipped: no artist was found in its name"_s;
+    QTest::newRow("file names give no tempo") << S::filenameArtistSong << F::bpm << QString() << u"Band - Song.mp3"_s
+                                              << QString() << u"skipped: its name gives no BPM"_s;
+    QTest::newRow("file names give no year") << S::filenameSmart << F::year << QString() << u"Band - Song.mp3"_s
+                                             << QString() << u"skipped: its name gives no year"_s;
 
     QTest::newRow("tags mp3") << S::fileMetadata << F::artist << u"tagged.mp3"_s << u"track.mp3"_s << QString()
                               << u"Tagged Artist"_s;
@@ -277,11 +278,11 @@ void TestRestructureEngine::sources_data()
     QTest::newRow("flac with only an artist") << S::fileMetadata << F::artistAlbum << u"artist_only.flac"_s
                                               << u"track.flac"_s << QString() << u"Only Artist/Unknown Album"_s;
     QTest::newRow("tags without artist") << S::fileMetadata << F::artist << u"bpm_decimal.mp3"_s << u"track.mp3"_s
-                                         << QString() << QString();
+                                         << QString() << u"skipped: no artist in its tags"_s;
     QTest::newRow("untagged") << S::fileMetadata << F::year << u"untagged.mp3"_s << u"track.mp3"_s << QString()
-                              << QString();
+                              << u"skipped: its tags could not be read or are empty"_s;
     QTest::newRow("tags unreadable") << S::fileMetadata << F::artist << QString() << u"noise.mp3"_s << QString()
-                                     << QString();
+                                     << u"skipped: its tags could not be read or are empty"_s;
 }
 
 void TestRestructureEngine::sources()
@@ -308,12 +309,15 @@ void TestRestructureEngine::sources()
     const RestructureEngine::BuildResult result
         = RestructureEngine::buildPlans(root, { path }, source, csv ? &*csv : nullptr, structure);
 
-    if (expected.isEmpty()) {
+    if (expected.startsWith(u"skipped: "_s)) {
         QVERIFY(result.plans.isEmpty());
         QCOMPARE(result.skipped, 1);
+        const QList<SkippedFile> why { { path, expected.sliced(9) } };
+        QCOMPARE(result.skippedFiles, why);
         return;
     }
     QCOMPARE(result.skipped, 0);
+    QVERIFY(result.skippedFiles.isEmpty());
     QCOMPARE(result.plans.size(), 1);
     const Plan& plan = result.plans.first();
     QVERIFY(!plan.id.isNull());
