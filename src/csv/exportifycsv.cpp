@@ -123,13 +123,14 @@ struct ExportifyCSV::Storage {
 
     QByteArray text; // the UTF-8 of every stored text, one after another
     std::vector<Entry> entries;
-    // The rows by the rarest word that both their title key and their short title key hold, so
-    // that a row is found through a word that any name it fits has; each list in file order. The
-    // keys point into text.
-    QHash<QByteArrayView, QList<qint32>> rowsByWord;
-    // The rows whose titles are too short to count inside a longer name, by their title key and
-    // short title key: they fit a name equal to one of them, or one that holds their first artist
-    // (those are filed in rowsByWord under the artist's rarest word).
+    // The rows by the hash of a run of words that any name they fit holds as a run of its own
+    // words (see runHash): each title key and short title key of eight characters or more, and
+    // the first artist key of a row with a shorter one; each list in file order.
+    QHash<quint64, QList<qint32>> rowsByRun;
+    // The most words of a run in rowsByRun.
+    qsizetype longestRun = 0;
+    // The rows by their title keys and short title keys shorter than that, which count only as
+    // the whole name or beside the first artist. The keys point into text.
     QHash<QByteArrayView, QList<qint32>> rowsByTitle;
 
     std::string_view textOf(Span span) const { return std::string_view(text.constData() + span.offset, span.size); }
@@ -283,71 +284,63 @@ private:
 // The fewest characters of a title that counts where it occurs inside a longer name.
 constexpr qint32 minimumInnerTitle = 8;
 
+// The hash of a run of words, from the hash of the run without its last word (runStart for none)
+// and the wordHash of that word: the same whether the words came from a row or from a name.
+constexpr quint64 runStart = 0xCBF29CE484222325ULL;
+quint64 wordHash(std::string_view word)
+{
+    return quint64(qHash(viewOf(word), size_t(0)));
+}
+
+quint64 runHash(quint64 before, quint64 wordHash)
+{
+    return (before ^ wordHash) * 0x100000001B3ULL;
+}
+
+quint64 runHash(std::string_view key)
+{
+    quint64 hash = runStart;
+    for (const std::string_view word : wordsOf(key))
+        hash = runHash(hash, wordHash(word));
+    return hash;
+}
+
 // A row fits a name only when its title, or its short title, is a run of the name's words or the
-// whole name without its track number; so every word of that title is a word of the name or of
-// the name without its number. Each row is filed under the rarest word that both its titles
-// hold (under the rarest of each when they share none), so that common words ("the", "love")
-// lead a name only to the few rows that have nothing rarer.
+// whole name without its track number; a title shorter than minimumInnerTitle counts only as the
+// whole name or with the first artist, whose key then is a run of the name's words too. So each
+// row is filed under the run that it needs (a long title, or the artist beside a short one) and
+// a name, looking up its own runs, reaches only the rows whose whole title or artist it holds,
+// however common the words of those titles are.
 void buildIndex(ExportifyCSV::Storage& storage)
 {
-    QHash<QByteArrayView, qint32> rowsWithWord;
-    const auto wordsOfRow = [&storage](const Entry& entry) {
-        QVarLengthArray<std::string_view, 16> words = wordsOf(storage.textOf(entry.titleKey));
-        for (const std::string_view word : wordsOf(storage.textOf(entry.shortTitleKey))) {
-            if (std::find(words.begin(), words.end(), word) == words.end())
-                words.append(word);
-        }
-        return words;
-    };
-    for (const Entry& entry : storage.entries) {
-        for (const std::string_view word : wordsOfRow(entry))
-            ++rowsWithWord[viewOf(word)];
-        for (const std::string_view word : wordsOf(storage.textOf(entry.firstArtistKey)))
-            ++rowsWithWord[viewOf(word)];
-    }
-    const auto rarest = [&rowsWithWord](const QVarLengthArray<std::string_view, 16>& words) {
-        std::string_view best;
-        qint32 fewest = std::numeric_limits<qint32>::max();
-        for (const std::string_view word : words) {
-            const qint32 count = rowsWithWord.value(viewOf(word));
-            if (count < fewest) {
-                best = word;
-                fewest = count;
-            }
-        }
-        return best;
+    const auto fileUnderRun = [&storage](std::string_view key, qint32 row) {
+        const auto words = wordsOf(key);
+        storage.longestRun = std::max(storage.longestRun, words.size());
+        QList<qint32>& rows = storage.rowsByRun[runHash(key)];
+        // Two keys of a row can share a hash; the row is filed once.
+        if (rows.isEmpty() || rows.back() != row)
+            rows.append(row);
     };
     for (qsizetype i = 0; i < qsizetype(storage.entries.size()); ++i) {
         const Entry& entry = storage.entries[size_t(i)];
-        if (entry.titleKeyLength < minimumInnerTitle && entry.shortTitleKeyLength < minimumInnerTitle) {
-            for (const Span key : { entry.titleKey, entry.shortTitleKey }) {
-                const std::string_view text = storage.textOf(key);
-                if (!text.empty() && (key.offset == entry.titleKey.offset || text != storage.textOf(entry.titleKey)))
-                    storage.rowsByTitle[viewOf(text)].append(qint32(i));
+        bool shortTitle = false;
+        for (const auto& [key, length] : { std::pair(entry.titleKey, entry.titleKeyLength),
+                 std::pair(entry.shortTitleKey, entry.shortTitleKeyLength) }) {
+            const std::string_view text = storage.textOf(key);
+            if (text.empty())
+                continue;
+            if (length >= minimumInnerTitle) {
+                fileUnderRun(text, qint32(i));
+                continue;
             }
-            const auto artist = wordsOf(storage.textOf(entry.firstArtistKey));
-            if (!artist.isEmpty())
-                storage.rowsByWord[viewOf(rarest(artist))].append(qint32(i));
-            continue;
+            shortTitle = true;
+            QList<qint32>& rows = storage.rowsByTitle[viewOf(text)];
+            if (rows.isEmpty() || rows.back() != qint32(i))
+                rows.append(qint32(i));
         }
-        const auto title = wordsOf(storage.textOf(entry.titleKey));
-        const auto shortTitle = wordsOf(storage.textOf(entry.shortTitleKey));
-        QVarLengthArray<std::string_view, 16> shared;
-        for (const std::string_view word : title) {
-            if (shortTitle.isEmpty() || std::find(shortTitle.begin(), shortTitle.end(), word) != shortTitle.end())
-                shared.append(word);
-        }
-        QVarLengthArray<std::string_view, 2> keys;
-        if (!shared.isEmpty()) {
-            keys.append(rarest(shared));
-        } else {
-            for (const auto* words : { &title, &shortTitle }) {
-                if (!words->isEmpty() && std::find(keys.begin(), keys.end(), rarest(*words)) == keys.end())
-                    keys.append(rarest(*words));
-            }
-        }
-        for (const std::string_view word : keys)
-            storage.rowsByWord[viewOf(word)].append(qint32(i));
+        const std::string_view artist = storage.textOf(entry.firstArtistKey);
+        if (shortTitle && !artist.empty())
+            fileUnderRun(artist, qint32(i));
     }
 }
 
@@ -694,17 +687,26 @@ std::optional<qsizetype> ExportifyCSV::matchingRow(const ExportifyCSV& csv, cons
         return std::nullopt;
     const Storage& storage = *csv.m_storage;
     QVarLengthArray<qint32, 64> candidates;
-    for (const std::string_view key : { name.key(), name.keyWithoutTrackNumber() }) {
-        for (const std::string_view word : wordsOf(key)) {
-            const auto found = storage.rowsByWord.constFind(viewOf(word));
-            if (found != storage.rowsByWord.cend())
-                candidates.append(found->constData(), found->size());
+    const auto addRows = [&candidates](const QList<qint32>& rows) { candidates.append(rows.constData(), rows.size()); };
+    QVarLengthArray<quint64, 32> words;
+    for (const std::string_view word : wordsOf(name.key()))
+        words.append(wordHash(word));
+    for (qsizetype first = 0; first < words.size(); ++first) {
+        quint64 hash = runStart;
+        for (qsizetype last = first; last < words.size() && last - first < storage.longestRun; ++last) {
+            hash = runHash(hash, words[last]);
+            if (const auto found = storage.rowsByRun.constFind(hash); found != storage.rowsByRun.cend())
+                addRows(*found);
         }
+    }
+    if (const std::string_view rest = name.keyWithoutTrackNumber(); !rest.empty()) {
+        if (const auto found = storage.rowsByRun.constFind(runHash(rest)); found != storage.rowsByRun.cend())
+            addRows(*found);
     }
     for (const std::string_view key : { name.key(), name.keyWithoutTrackNumber() }) {
         const auto found = storage.rowsByTitle.constFind(viewOf(key));
         if (!key.empty() && found != storage.rowsByTitle.cend())
-            candidates.append(found->constData(), found->size());
+            addRows(*found);
     }
     std::sort(candidates.begin(), candidates.end());
     BestRow best(storage, name);

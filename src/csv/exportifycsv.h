@@ -56,8 +56,9 @@ public:
     // number, version note, featured-artist credit or download noise.
     static std::optional<TrackInfo> match(const ExportifyCSV& csv, const QString& baseName);
 
-    // The index of the row that match picks; it looks only at the rows filed under one of the
-    // name's words (each row under the rarest word of its title).
+    // The index of the row that match picks; it looks only at the rows filed under a run of the
+    // name's words (each row under its title, or under its first artist when its title is short)
+    // or under the whole name.
     static std::optional<qsizetype> matchingRow(const ExportifyCSV& csv, const QString& baseName);
 
     // The same row as matchingRow, found by scoring every row in turn.

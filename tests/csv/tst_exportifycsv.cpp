@@ -345,7 +345,7 @@ void TestExportifyCSV::indexFindsTheRowsOfTheScan()
         u"cafe"_s, u"song"_s, u"live"_s, u"remastered"_s, u"2011"_s, u"u2"_s, u"one"_s, u"stones"_s };
     const QStringList notes { QString(), QString(), u" - Live"_s, u" - Remastered 2011"_s, u" (feat. U2)"_s,
         u" [with The Night]"_s, u" - Radio Edit"_s };
-    const QStringList separators { u" "_s, u" - "_s, u"_"_s, u"."_s, u"_-_"_s };
+    const QStringList separators { u" "_s, u" - "_s, u"_"_s, u"."_s, u"_-_"_s, u"-"_s };
     const QStringList nameWords = words
         + QStringList { u"angel"_s, u"angelina"_s, u"queen"_s, u"track"_s, u"01"_s, u"mix"_s, u"x"_s, u"edit"_s };
     QRandomGenerator random(20261216);
@@ -623,6 +623,7 @@ void TestExportifyCSV::wholeNameMatch_data()
     same("track number and space before a short title", u"02 angel"_s, u"Angel|Massive Attack|Mezzanine|-|-"_s);
     same("track number and underscore before a short title", u"02_angel"_s, u"Angel|Massive Attack|Mezzanine|-|-"_s);
     same("track number and hyphen before a short title", u"02-angel"_s, u"Angel|Massive Attack|Mezzanine|-|-"_s);
+    same("track number and hyphen before a long title", u"02-introduction"_s, u"Introduction|Kygo|Cloud Nine|-|-"_s);
     QTest::newRow("four digits are no track number") << playlist << u"2002-angel"_s << u"<none>"_s;
 }
 
