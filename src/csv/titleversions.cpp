@@ -4,52 +4,62 @@
 
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
+#include <array>
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-QStringList words(QStringView text)
-{
-    QStringList result;
-    for (const QStringView word : text.split(u' ', Qt::SkipEmptyParts))
-        result.append(word.toString().toLower());
-    return result;
-}
+// The words after "live" that make the rest of a note the place or time of the recording.
+constexpr std::array places { "at"_L1, "from"_L1, "in"_L1, "on"_L1, "version"_L1 };
 
-bool isYear(const QString& word)
+// Whether the word, in any letter case, is the lower-case ASCII word.
+bool isWord(QStringView word, QLatin1StringView lower)
 {
-    if (word.size() != 4)
+    if (word.size() != lower.size())
         return false;
-    for (const QChar c : word) {
-        if (c < u'0' || c > u'9')
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        if (c >= 0x80)
+            return word.toString().toLower() == lower;
+        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(lower[i].unicode()))
             return false;
     }
     return true;
 }
 
-bool isRemaster(const QString& word)
+bool isYear(QStringView word)
 {
-    return word == u"remaster" || word == u"remastered";
+    return word.size() == 4 && std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool isRemaster(QStringView word)
+{
+    return isWord(word, "remaster"_L1) || isWord(word, "remastered"_L1);
 }
 
 } // namespace
 
 bool namesVersionNote(QStringView note)
 {
-    QStringList w = words(note);
+    QList<QStringView> w = note.split(u' ', Qt::SkipEmptyParts);
     if (w.isEmpty())
         return false;
-    if (w.front() == u"live") {
-        static const QStringList places { u"at"_s, u"from"_s, u"in"_s, u"on"_s, u"version"_s };
-        return w.size() == 1 || places.contains(w.at(1)) || (w.size() == 2 && isYear(w.at(1)));
+    if (isWord(w.front(), "live"_L1)) {
+        if (w.size() == 1 || (w.size() == 2 && isYear(w.at(1))))
+            return true;
+        return std::any_of(
+            places.begin(), places.end(), [&w](QLatin1StringView place) { return isWord(w.at(1), place); });
     }
-    if (w == QStringList { u"radio"_s, u"edit"_s } || w == QStringList { u"single"_s, u"version"_s })
+    if (w.size() == 2
+        && ((isWord(w.front(), "radio"_L1) && isWord(w.back(), "edit"_L1))
+            || (isWord(w.front(), "single"_L1) && isWord(w.back(), "version"_L1))))
         return true;
-    if (w.size() > 1 && w.back() == u"version")
+    if (w.size() > 1 && isWord(w.back(), "version"_L1))
         w.removeLast();
     if (w.size() == 1)
-        return isRemaster(w.front()) || w.front() == u"mono" || w.front() == u"stereo";
+        return isRemaster(w.front()) || isWord(w.front(), "mono"_L1) || isWord(w.front(), "stereo"_L1);
     if (w.size() == 2)
         return (isRemaster(w.front()) && isYear(w.back())) || (isYear(w.front()) && isRemaster(w.back()));
     return false;

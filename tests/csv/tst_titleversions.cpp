@@ -27,6 +27,10 @@ void TestTitleVersions::withoutVersion_data()
     QTest::newRow("radio edit") << u"Sandstorm - Radio Edit"_s << u"Sandstorm"_s;
     QTest::newRow("single version") << u"Song - Single Version"_s << u"Song"_s;
     QTest::newRow("letter case of the note") << u"Song - RADIO EDIT"_s << u"Song"_s;
+    QTest::newRow("letter case of a remaster note") << u"Song (2011 ReMASTERED VERSION)"_s << u"Song"_s;
+    QTest::newRow("letter case of a live note") << u"Song - LIVE At Wembley"_s << u"Song"_s;
+    QTest::newRow("a letter outside ASCII that folds to one inside stays")
+        << u"Song - \u017Ftereo"_s << u"Song - \u017Ftereo"_s;
     QTest::newRow("feat. in parentheses")
         << u"Get Lucky (feat. Pharrell Williams and Nile Rodgers)"_s << u"Get Lucky"_s;
     QTest::newRow("feat. in brackets") << u"Song [feat. Guest]"_s << u"Song"_s;
