@@ -1,7 +1,9 @@
 // Times the search for identical files: audioFiles followed by DuplicateFinder::findDuplicates,
 // against jdupes, fdupes and rmlint on the same tree, taking turns, and checks that all four find
-// the same groups. Two trees: a generated library, mostly pairs among files of other sizes, and
-// a few large identical files of one size, the case where a group of three or more is read. The
+// the same groups. Two trees: a generated library of files shaped as MP3 files (a tag, then
+// pseudo-random audio), mostly pairs among files of other sizes, and a few large identical files
+// of one size, the case where a group of three or more is read. The library is also searched by
+// the audio match, which compares the payload after each tag, beside the byte match. The
 // library is timed with a warm page cache, then with every program pinned to one core (taskset
 // -c 0), as when other work takes the second core. Run as root where /proc/sys/vm/drop_caches is
 // writable, it also times cold rounds: before each program's turn it syncs and drops the page
@@ -12,6 +14,7 @@
 
 #include "engines/duplicatefinder.h"
 #include "model/audioscan.h"
+#include "tags/audiopayload.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +57,20 @@ void fill(QByteArray& bytes, quint64 seed)
         bytes[i] = char(i);
 }
 
+// Gives the bytes the outline of an MP3 file: an ID3v2 tag of padding, then a frame sync. The
+// audio match then finds a payload in each file, after the tag, rather than taking it whole.
+void shapeAsMp3(QByteArray& bytes)
+{
+    constexpr int tagSize = 4096;
+    const int body = tagSize - 10;
+    const char header[] = { 'I', 'D', '3', 3, 0, 0, char((body >> 21) & 0x7F), char((body >> 14) & 0x7F),
+        char((body >> 7) & 0x7F), char(body & 0x7F) };
+    std::copy(std::begin(header), std::end(header), bytes.begin());
+    std::fill(bytes.begin() + std::size(header), bytes.begin() + tagSize, char(0));
+    bytes[tagSize] = char(0xFF);
+    bytes[tagSize + 1] = char(0xFB);
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -82,6 +99,7 @@ GroupSet generate(const QString& root, int fileCount)
                   .arg(i + 1);
         bytes.resize(sizes(random));
         fill(bytes, quint64(i));
+        shapeAsMp3(bytes);
         writeFile(path, bytes);
         originalPaths.push_back(path);
         originalSizes.push_back(bytes.size());
@@ -108,6 +126,7 @@ GroupSet generate(const QString& root, int fileCount)
     // A dozen files of one size that differ from one another in one byte near their end.
     bytes.resize(5 * megabyte + 123);
     fill(bytes, 999999);
+    shapeAsMp3(bytes);
     for (int i = 0; i < variants; ++i) {
         bytes[bytes.size() - 100] = char(i);
         writeFile(root + u"/Near Misses/Take %1.mp3"_s.arg(i + 1), bytes);
@@ -323,6 +342,11 @@ bool timeTree(
     if (!library)
         return agree;
     {
+        int located = 0;
+        const QStringList files = audioFiles(root);
+        for (const QString& path : files)
+            located += AudioPayload::locateFile(path).wholeFile ? 0 : 1;
+        std::printf("audio match: a payload found in %d of %lld files\n", located, qint64(files.size()));
         std::vector<double> bytesTimes;
         std::vector<double> audioTimes;
         for (int round = 0; round < rounds; ++round) {

@@ -1,6 +1,8 @@
 // Times finding the audio payload of a library of files against reading each file whole, the
 // least that comparing whole files costs, with a warm page cache, and prints medians and the ratio.
-// The files are a few MB each: real fixtures whose audio frames or pages are repeated.
+// The files are a few MB each: real fixtures whose audio frames or pages are repeated. Each round
+// repeats its pass over the files for a fifth of a second and times one pass: a single pass takes
+// well under a millisecond for most kinds, which one preemption on a busy machine would outweigh.
 //
 // Usage: bench_payload [files per kind (50)] [rounds (7)] [parent folder (the temporary folder)]
 
@@ -113,7 +115,7 @@ int main(int argc, char** argv)
         QList<double> locating;
         QList<double> reading;
         for (int round = 0; round < rounds; ++round) {
-            locating.append(seconds([&] {
+            locating.append(secondsPerRun([&] {
                 located = 0;
                 for (const QString& path : paths) {
                     const AudioPayload::Location location = AudioPayload::locateFile(path);
@@ -122,7 +124,7 @@ int main(int argc, char** argv)
                     located += AudioPayload::totalLength(location.extents);
                 }
             }));
-            reading.append(seconds([&] {
+            reading.append(secondsPerRun([&] {
                 read = 0;
                 for (const QString& path : paths)
                     read += readWhole(path);

@@ -12,8 +12,6 @@ namespace {
 
 // Files hold few chunks or objects; more than this is taken for hostile input.
 constexpr int maxChunks = 1 << 16;
-// An Ogg page header is at most this long; the pages between are not read.
-constexpr qint64 oggPageHeaderMax = 27 + 255;
 
 // The payload of the single run from start to end; no value when it is empty or leaves the source.
 std::optional<FileExtents> oneRun(ByteSource& source, qint64 start, qint64 end)
@@ -194,11 +192,6 @@ Location locateFile(const QString& path)
         return {};
     HandleSource source(handle);
     const AudioType type = audioTypeOfSource(source);
-    // An Ogg stream is walked page by page; reading further ahead than a page header would read
-    // most of the file.
-    if (type == AudioType::oggVorbis || type == AudioType::oggOpus || type == AudioType::oggFlac
-        || type == AudioType::oggSpeex)
-        source.setReadAhead(oggPageHeaderMax);
     if (std::optional<FileExtents> extents = locate(type, source))
         return { std::move(*extents), false };
     return { { { 0, handle.size() } }, true };

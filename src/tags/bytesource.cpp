@@ -35,7 +35,20 @@ std::optional<QByteArray> HandleSource::read(qint64 n)
         }
         if (m_handlePosition != m_offset && !m_handle.seek(m_offset))
             return std::nullopt;
-        std::optional<QByteArray> piece = m_handle.read(qMax(n, m_readAhead));
+        if (n >= m_readAhead) {
+            // A read as large as the read-ahead goes to the caller as it is, without a copy
+            // into the buffer and out again.
+            std::optional<QByteArray> piece = m_handle.read(n);
+            if (!piece)
+                return std::nullopt;
+            m_handlePosition = m_offset + piece->size();
+            m_offset = m_handlePosition;
+            if (out.isEmpty())
+                return piece;
+            out.append(*piece);
+            return out;
+        }
+        std::optional<QByteArray> piece = m_handle.read(m_readAhead);
         if (!piece)
             return std::nullopt;
         m_bufferStart = m_offset;

@@ -51,8 +51,6 @@ public:
     qint64 offset() const override { return m_offset; }
     bool seek(qint64 offset) override;
     qint64 size() const override { return m_handle.size(); }
-    // Sets how many bytes each read from the handle asks for at least.
-    void setReadAhead(qint64 readAhead) { m_readAhead = readAhead; }
 
 private:
     FileServices::ReadHandle& m_handle;

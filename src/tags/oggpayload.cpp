@@ -18,31 +18,69 @@ constexpr qint64 packetHead = 80;
 // A Speex stream announces its extra header packets; more than this is taken for hostile input.
 constexpr quint32 maxSpeexExtraHeaders = 16;
 
+// The source is read front to back in windows this large, so that a stream of small pages costs
+// a system call per window rather than one per page.
+constexpr qint64 windowSize = 256 * 1024;
+
+// A source read in large windows: what is asked for is mostly in the window already.
+class Window {
+public:
+    explicit Window(ByteSource& source)
+        : m_source(source)
+    {
+    }
+
+    // Exactly n bytes at the offset, valid until the next call; no value when fewer are there or
+    // reading fails.
+    std::optional<QByteArrayView> at(qint64 offset, qint64 n)
+    {
+        if (offset < m_start || n > m_bytes.size() || offset - m_start > m_bytes.size() - n) {
+            if (offset < 0 || n < 0 || !m_source.seek(offset))
+                return std::nullopt;
+            std::optional<QByteArray> bytes = m_source.read(qMax(n, windowSize));
+            if (!bytes)
+                return std::nullopt;
+            m_start = offset;
+            m_bytes = std::move(*bytes);
+            if (m_bytes.size() < n)
+                return std::nullopt;
+        }
+        return QByteArrayView(m_bytes).sliced(offset - m_start, n);
+    }
+
+    qint64 size() const { return m_source.size(); }
+
+private:
+    ByteSource& m_source;
+    QByteArray m_bytes;
+    qint64 m_start = 0;
+};
+
 struct Page {
     quint8 flags = 0;
     quint32 serial = 0;
-    QByteArray lacing; // the segment table
+    QByteArrayView lacing; // the segment table, inside the window until it moves
     qint64 bodyOffset = 0;
     qint64 bodyLength = 0;
 };
 
 // The page at the offset; no value when none starts there or it runs past the end of the source.
-std::optional<Page> readPage(ByteSource& source, qint64 offset)
+std::optional<Page> readPage(Window& window, qint64 offset)
 {
-    const std::optional<QByteArray> header = readAt(source, offset, pageHeaderLength);
+    const std::optional<QByteArrayView> header = window.at(offset, pageHeaderLength);
     if (!header || !header->startsWith("OggS") || header->at(4) != 0)
         return std::nullopt;
     Page page;
     page.flags = quint8(header->at(5));
-    page.serial = le32(QByteArrayView(*header).sliced(14));
-    const std::optional<QByteArray> lacing = readAt(source, offset + pageHeaderLength, quint8(header->at(26)));
+    page.serial = le32(header->sliced(14));
+    const std::optional<QByteArrayView> lacing = window.at(offset + pageHeaderLength, quint8(header->at(26)));
     if (!lacing)
         return std::nullopt;
     page.lacing = *lacing;
     page.bodyOffset = offset + pageHeaderLength + lacing->size();
     for (const char value : page.lacing)
         page.bodyLength += quint8(value);
-    if (!fitsIn(page.bodyOffset, page.bodyLength, source.size()))
+    if (!fitsIn(page.bodyOffset, page.bodyLength, window.size()))
         return std::nullopt;
     return page;
 }
@@ -53,14 +91,14 @@ struct Packet {
 };
 
 // The first bytes of a packet, up to packetHead of them.
-std::optional<QByteArray> headOf(ByteSource& source, const Packet& packet)
+std::optional<QByteArray> headOf(Window& window, const Packet& packet)
 {
     QByteArray head;
     for (const FileExtent& piece : packet.pieces) {
         if (head.size() >= packetHead)
             break;
-        const std::optional<QByteArray> bytes
-            = readAt(source, piece.offset, qMin(piece.length, packetHead - head.size()));
+        const std::optional<QByteArrayView> bytes
+            = window.at(piece.offset, qMin(piece.length, packetHead - head.size()));
         if (!bytes)
             return std::nullopt;
         head.append(*bytes);
@@ -136,17 +174,17 @@ private:
 class OggWalk {
 public:
     explicit OggWalk(ByteSource& source)
-        : m_source(source)
+        : m_window(source)
         , m_audio(source.size())
     {
     }
 
     std::optional<FileExtents> run()
     {
-        const qint64 size = m_source.size();
+        const qint64 size = m_window.size();
         qint64 offset = 0;
         while (offset < size) {
-            const std::optional<Page> page = readPage(m_source, offset);
+            const std::optional<Page> page = readPage(m_window, offset);
             if (!page) {
                 // Bytes after the end of the stream (a tag some taggers append) are not audio.
                 if (m_ended && !m_open)
@@ -180,14 +218,25 @@ private:
         }
         if (bool(page.flags & continuedPacket) != m_open)
             return false;
-        qint64 position = page.bodyOffset;
-        for (const char value : page.lacing) {
-            const qint64 length = quint8(value);
-            if (!takeSegment(position, length))
+        if (inAudio()) {
+            // Every segment is audio: the body is one run, and a last segment of 255 bytes
+            // leaves its packet open.
+            if (!page.lacing.isEmpty())
+                m_open = quint8(page.lacing.back()) == 255;
+            if (!m_audio.add(page.bodyOffset, page.bodyLength))
                 return false;
-            if (!m_tracking)
-                return true; // a stream of some other kind
-            position += length;
+        } else {
+            // Reading a header packet may move the window, so the segment table is kept apart.
+            const QByteArray lacing = page.lacing.toByteArray();
+            qint64 position = page.bodyOffset;
+            for (const char value : lacing) {
+                const qint64 length = quint8(value);
+                if (!takeSegment(position, length))
+                    return false;
+                if (!m_tracking)
+                    return true; // a stream of some other kind
+                position += length;
+            }
         }
         if (page.flags & lastPage) {
             if (m_open)
@@ -198,16 +247,19 @@ private:
         return true;
     }
 
+    // True once the header packets of the stream followed are behind.
+    bool inAudio() const { return !m_first && !m_headers.pending(); }
+
     bool takeSegment(qint64 offset, qint64 length)
     {
         m_open = length == 255;
-        if (!m_first && !m_headers.pending())
+        if (inAudio())
             return m_audio.add(offset, length);
         if (length > 0)
             m_packet.pieces.append({ offset, length });
         if (m_open)
             return true;
-        const std::optional<QByteArray> head = headOf(m_source, m_packet);
+        const std::optional<QByteArray> head = headOf(m_window, m_packet);
         m_packet = {};
         if (!head)
             return false;
@@ -222,7 +274,7 @@ private:
         return m_headers.take(*head);
     }
 
-    ByteSource& m_source;
+    Window m_window;
     ExtentList m_audio;
     Headers m_headers;
     Packet m_packet; // the header packet being read

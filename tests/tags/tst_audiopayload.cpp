@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -164,6 +165,50 @@ QByteArray mp4File(const Mp4Tables& tables)
     return box("ftyp", QByteArrayLiteral("M4A ") + be32(0)) + box("mdat", data) + box("moov", trak);
 }
 
+// An Ogg page of the stream with the serial number: flags, segment table and body.
+QByteArray oggPage(quint8 flags, quint32 serial, const QByteArray& lacing, const QByteArray& body)
+{
+    return QByteArrayLiteral("OggS") + char(0) + char(flags) + QByteArray(8, '\0') + le32(serial) + QByteArray(8, '\0')
+        + char(lacing.size()) + lacing + body;
+}
+
+// The packets laid out in pages of at most segmentsPerPage segments each, a packet going on into
+// the next page where the page is full; the last page ends the stream.
+QByteArray oggPages(const QList<QByteArray>& packets, int segmentsPerPage, quint32 serial)
+{
+    QByteArray out;
+    QByteArray lacing;
+    QByteArray body;
+    bool continued = false; // the page being filled begins inside a packet
+    const auto flush = [&](bool last) {
+        out += oggPage(quint8((continued ? 0x01 : 0) | (last ? 0x04 : 0)), serial, lacing, body);
+        lacing.clear();
+        body.clear();
+    };
+    for (qsizetype p = 0; p < packets.size(); ++p) {
+        const QByteArray& packet = packets[p];
+        // A packet takes 255-byte segments and one shorter segment, empty when its length is a
+        // multiple of 255.
+        for (qsizetype at = 0;; at += 255) {
+            if (lacing.size() == segmentsPerPage) {
+                flush(false);
+                continued = true;
+            }
+            const qsizetype length = qMin<qsizetype>(packet.size() - at, 255);
+            lacing += char(length);
+            body += packet.mid(at, length);
+            if (length < 255)
+                break;
+        }
+        if (lacing.size() == segmentsPerPage && p + 1 < packets.size()) {
+            flush(false);
+            continued = false;
+        }
+    }
+    flush(true);
+    return out;
+}
+
 // The bytes of a string literal, NUL bytes inside it and all.
 template <qsizetype size> QByteArray raw(const char (&text)[size])
 {
@@ -205,6 +250,8 @@ private slots:
     void sizesPastTheEnd();
     void fileFallsBackToWholeFile_data();
     void fileFallsBackToWholeFile();
+    void longOggStreams_data();
+    void longOggStreams();
 };
 
 void TestAudioPayload::matchesDemuxedPackets_data()
@@ -519,6 +566,52 @@ void TestAudioPayload::fileFallsBackToWholeFile()
     // A file that is gone has nothing to read.
     QVERIFY(QFile::remove(path));
     QCOMPARE(AudioPayload::locateFile(path), (AudioPayload::Location { {}, true }));
+}
+
+// A stream of a few MB, far longer than what is read at once, gives its packets' bytes however
+// its pages cut them, read from a file as from memory.
+void TestAudioPayload::longOggStreams_data()
+{
+    QTest::addColumn<int>("segmentsPerPage");
+    QTest::addColumn<int>("longestPacket");
+    QTest::newRow("one short packet per page") << 1 << 200;
+    QTest::newRow("packets over page boundaries") << 17 << 3000;
+    QTest::newRow("full pages of long packets") << 255 << 20000;
+}
+
+void TestAudioPayload::longOggStreams()
+{
+    QFETCH(int, segmentsPerPage);
+    QFETCH(int, longestPacket);
+    // The identification, comment and setup headers of a real stream: its first two pages.
+    const QByteArray vorbis = fixture(u"same_audio_a.ogg"_s);
+    const qsizetype audioStart = vorbis.indexOf("OggS", vorbis.indexOf("OggS", 1) + 1);
+    QVERIFY(audioStart > 0);
+    const quint32 serial = qFromLittleEndian<quint32>(vorbis.constData() + 14);
+
+    QRandomGenerator random(7);
+    QList<QByteArray> packets;
+    QByteArray audio;
+    while (audio.size() < 3 * 1024 * 1024) {
+        // Every fifth packet fills whole segments, so that an empty segment ends it.
+        const qsizetype length = packets.size() % 5 == 4 ? 255 * qsizetype(random.bounded(1, longestPacket / 255 + 2))
+                                                         : random.bounded(1, longestPacket + 1);
+        QByteArray packet(length, Qt::Uninitialized);
+        for (char& byte : packet)
+            byte = char(random.bounded(256));
+        audio += packet;
+        packets.append(packet);
+    }
+    const QByteArray bytes = vorbis.left(audioStart) + oggPages(packets, segmentsPerPage, serial);
+
+    MemorySource memory(bytes);
+    const std::optional<FileExtents> fromMemory = AudioPayload::locateOgg(memory);
+    QVERIFY(fromMemory);
+    QCOMPARE(bytesOf(bytes, *fromMemory), audio);
+    QTemporaryDir dir;
+    const AudioPayload::Location fromFile = AudioPayload::locateFile(TestTree::write(dir.path(), u"long.ogg"_s, bytes));
+    QVERIFY(!fromFile.wholeFile);
+    QCOMPARE(fromFile.extents, *fromMemory);
 }
 
 QTEST_GUILESS_MAIN(TestAudioPayload)

@@ -729,7 +729,10 @@ void TestDuplicatesViewModel::matchModes_data()
         const QString a = u"same_audio_a."_s + kind;
         const QString b = u"same_audio_b."_s + kind;
         const QString other = u"other_audio."_s + kind;
-        const Tree pair { { u"One/song."_s + kind, a }, { u"Two/song."_s + kind, b } };
+        // The scan lists FLAC in Ogg by the name most files carry, .ogg; .oga is no audio
+        // extension, and copies under it would never be compared.
+        const QString song = u"song."_s + (kind == u"oga"_s ? u"ogg"_s : kind);
+        const Tree pair { { u"One/"_s + song, a }, { u"Two/"_s + song, b } };
         QTest::addRow("bytes: %s copies under other tags are not copies", qPrintable(kind))
             << pair << DuplicateMatch::bytes << GroupPaths {};
         // b has the fuller tags, so it stays although its path comes later; the Ogg Vorbis b is
@@ -737,11 +740,10 @@ void TestDuplicatesViewModel::matchModes_data()
         const bool sameTags = kind == u"ogg"_s;
         QTest::addRow("audio: %s copies under other tags", qPrintable(kind))
             << pair << DuplicateMatch::audio
-            << GroupPaths { sameTags ? QStringList { u"One/song."_s + kind, u"Two/song."_s + kind }
-                                     : QStringList { u"Two/song."_s + kind, u"One/song."_s + kind } };
+            << GroupPaths { sameTags ? QStringList { u"One/"_s + song, u"Two/"_s + song }
+                                     : QStringList { u"Two/"_s + song, u"One/"_s + song } };
         QTest::addRow("audio: %s with other audio under the same tags", qPrintable(kind))
-            << Tree { { u"One/song."_s + kind, a }, { u"Two/song."_s + kind, other } } << DuplicateMatch::audio
-            << GroupPaths {};
+            << Tree { { u"One/"_s + song, a }, { u"Two/"_s + song, other } } << DuplicateMatch::audio << GroupPaths {};
     }
     QTest::newRow("audio: a re-paged Ogg stream retagged with a cover") << Tree { { u"a.ogg"_s, u"same_audio_a.ogg"_s },
         { u"c.ogg"_s, u"same_audio_c.ogg"_s } } << DuplicateMatch::audio << GroupPaths { { u"c.ogg"_s, u"a.ogg"_s } };
@@ -768,8 +770,6 @@ void TestDuplicatesViewModel::matchModes()
     QVERIFY(dir.isValid());
     build(dir.path(), tree);
     DuplicatesViewModel model;
-    QEXPECT_FAIL("audio: oga copies under other tags",
-        "the payload of a FLAC-in-Ogg stream put into other pages by ffmpeg is not yet found equal", Abort);
     QCOMPARE(scanGroups(model, dir.path(), match), groups);
     for (const Group& group : model.groups()) {
         QCOMPARE(group.match, match);
