@@ -41,3 +41,22 @@ function(tessarin_tests library)
     set_tests_properties(${name} PROPERTIES TIMEOUT 60)
   endforeach()
 endfunction()
+
+# tessarin_gzip(<target> <file> <folder> <variable>)
+# Compresses file at build time into folder/<name>.gz as Debian packages want it: gzip -9n, so
+# that neither the name nor the time goes into the archive. The output path goes into variable;
+# target builds it with every build.
+function(tessarin_gzip target file folder variable)
+  find_program(TESSARIN_GZIP gzip REQUIRED)
+  get_filename_component(name ${file} NAME)
+  set(output ${folder}/${name}.gz)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${folder}/${name}
+    COMMAND ${TESSARIN_GZIP} -9nf ${folder}/${name}
+    DEPENDS ${file}
+    COMMENT "Compressing ${name}")
+  add_custom_target(${target} ALL DEPENDS ${output})
+  set(${variable} ${output} PARENT_SCOPE)
+endfunction()

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth
   groff-base
   bindfs
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

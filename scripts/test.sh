@@ -24,7 +24,7 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIN_WERROR=ON 
 cmake --build build/test -j"$jobs"
 echo "== tests"
 ctest --test-dir build/test --output-on-failure -j"$jobs" | tee build/test/ctest.log
-echo "== package (desktop entry, AppStream metadata, the .deb's contents)"
+echo "== package (desktop entry, AppStream metadata, the .deb's contents, lintian)"
 bash scripts/check-package.sh build/test
 
 echo "== build (clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzzers)"

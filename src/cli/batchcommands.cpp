@@ -4,6 +4,7 @@
 #include "cli/clireport.h"
 #include "cli/clisession.h"
 #include "engines/batchundo.h"
+#include "model/paths.h"
 #include "workflows/undoreport.h"
 
 #include <QJsonArray>
@@ -41,10 +42,10 @@ int runHistory(CliSession& session)
     if (session.json) {
         QJsonArray items;
         for (const BatchUndo::Summary& batch : batches) {
-            items.append(
-                QJsonObject { { u"id"_s, batch.id }, { u"time"_s, utcText(batch.time) }, { u"tool"_s, batch.tool },
-                    { u"folder"_s, batch.folder }, { u"changes"_s, batch.changeCount }, { u"undone"_s, batch.undone },
-                    { u"partlyUndone"_s, batch.partlyUndone }, { u"left"_s, batch.leftCount } });
+            items.append(QJsonObject { { u"id"_s, batch.id }, { u"time"_s, utcText(batch.time) },
+                { u"tool"_s, batch.tool }, { u"folder"_s, Paths::jsonText(batch.folder) },
+                { u"changes"_s, batch.changeCount }, { u"undone"_s, batch.undone },
+                { u"partlyUndone"_s, batch.partlyUndone }, { u"left"_s, batch.leftCount } });
         }
         session.out << QString::fromUtf8(documentText({ { u"command"_s, u"history"_s }, { u"batches"_s, items } }));
         return ExitStatus::done;
@@ -91,12 +92,13 @@ int runUndo(const CliCommand& command, CliSession& session)
         return unusable(session, u"batch “%1”: %2"_s.arg(chosen->id, report.message));
     if (session.json) {
         session.out << QString::fromUtf8(documentText({ { u"command"_s, u"undo"_s }, { u"batch"_s, chosen->id },
-            { u"tool"_s, chosen->tool }, { u"folder"_s, chosen->folder },
+            { u"tool"_s, chosen->tool }, { u"folder"_s, Paths::jsonText(chosen->folder) },
             { u"result"_s, resultJson(report.message, report.style, report.failures) } }));
     } else {
         session.out << report.message << u"\n"_s;
+        session.out.flush();
         for (const QString& line : report.failures)
-            session.out << line << u"\n"_s;
+            session.err << line << u"\n"_s;
     }
     return report.failures.isEmpty() ? ExitStatus::done : ExitStatus::someFailed;
 }

@@ -28,6 +28,18 @@ struct ChangeReport {
 // The path relative to root when it lies below root, else the path itself.
 QString relativePath(const QString& root, const QString& path);
 
+// The path as a line of text shows it: as it is, or, when it holds a control character, a line
+// or paragraph separator or a byte that is not UTF-8, quoted as "ls --quoting-style=shell-escape"
+// quotes it ('a'$'\n''b'), so that it stays on one line and names exactly the file it is.
+QString shownPath(const QString& path);
+
+// The path relative to root as a line of text shows it.
+QString shownPath(const QString& root, const QString& path);
+
+// The path relative to root as a JSON text: "~" and the base64 of its bytes when they are not
+// UTF-8, as the journal writes paths.
+QString jsonPath(const QString& root, const QString& path);
+
 // The preview line of a move or rename: "old → new", both relative to root.
 QString changeLine(const QString& root, const ChangeReport& change);
 

@@ -20,5 +20,11 @@ namespace ExitStatus {
 inline constexpr int done = 0;
 inline constexpr int someFailed = 1;
 inline constexpr int unusable = 2;
-inline constexpr int interrupted = 130;
+inline constexpr int interrupted = 130; // by Ctrl+C (SIGINT)
+// The status of a run that a signal ended: 128 and the signal's number, as the shell reports it
+// (130 after Ctrl+C, 143 after SIGTERM).
+inline constexpr int interruptedBy(int signalNumber)
+{
+    return signalNumber > 0 ? 128 + signalNumber : interrupted;
+}
 } // namespace ExitStatus

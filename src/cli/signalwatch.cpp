@@ -68,6 +68,11 @@ bool SignalWatch::caught() const
     return s_caught.load() != 0;
 }
 
+int SignalWatch::signalNumber() const
+{
+    return s_caught.load();
+}
+
 void SignalWatch::drain()
 {
     char bytes[16];

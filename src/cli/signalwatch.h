@@ -19,6 +19,8 @@ public:
 
     // Whether one of the signals has arrived.
     bool caught() const;
+    // The signal that arrived last; 0 when none has.
+    int signalNumber() const;
     // A token that the handler itself raises when a signal arrives, for work that keeps the main
     // thread busy and looks at the token between steps; raised already when one has arrived.
     StopToken stopToken() const { return m_stop; }

@@ -58,8 +58,7 @@ std::optional<QString> folderProblem(const QString& folder)
 void reportUnreadable(CliSession& session, const QList<UnreadablePath>& unreadable)
 {
     for (const UnreadablePath& path : unreadable)
-        session.err << u"tessarin-cli: cannot read "_s << Paths::displayText(path.path) << u": "_s << path.reason
-                    << Qt::endl;
+        session.err << u"tessarin-cli: cannot read "_s << shownPath(path.path) << u": "_s << path.reason << Qt::endl;
 }
 
 // The folders and files the scan could not read, as JSON, their paths relative to root.
@@ -67,7 +66,16 @@ QJsonArray unreadableJson(const QString& root, const QList<UnreadablePath>& unre
 {
     QJsonArray items;
     for (const UnreadablePath& path : unreadable)
-        items.append(QJsonObject { { u"path"_s, relativePath(root, path.path) }, { u"reason"_s, path.reason } });
+        items.append(QJsonObject { { u"path"_s, jsonPath(root, path.path) }, { u"reason"_s, path.reason } });
+    return items;
+}
+
+// The files the scan gave no plan, as JSON, their paths relative to root, each with why.
+QJsonArray skippedJson(const QString& root, const QList<SkippedFile>& skipped)
+{
+    QJsonArray items;
+    for (const SkippedFile& file : skipped)
+        items.append(QJsonObject { { u"path"_s, jsonPath(root, file.path) }, { u"reason"_s, file.reason } });
     return items;
 }
 
@@ -103,7 +111,7 @@ int interruptedUnchanged(CliSession& session)
 {
     session.out.flush();
     session.err << u"tessarin-cli: interrupted; nothing was changed"_s << Qt::endl;
-    return ExitStatus::interrupted;
+    return ExitStatus::interruptedBy(session.signalWatch.signalNumber());
 }
 
 void printJson(CliSession& session, const QJsonObject& document)
@@ -112,12 +120,14 @@ void printJson(CliSession& session, const QJsonObject& document)
     session.out.flush();
 }
 
+// The result on the standard output, the failure lines under it on the standard error.
 void printResult(CliSession& session, const QString& message, const QStringList& failures)
 {
     session.out << u"\n"_s << message << u"\n"_s;
-    for (const QString& line : failures)
-        session.out << line << u"\n"_s;
     session.out.flush();
+    for (const QString& line : failures)
+        session.err << line << u"\n"_s;
+    session.err.flush();
 }
 
 // The exit status after a confirmation. A batch that stopped for its journal has a warning
@@ -126,7 +136,7 @@ int statusAfterApply(CliSession& session, const QStringList& failures, ResultSty
 {
     if (session.signalWatch.caught()) {
         session.err << u"tessarin-cli: interrupted; the rest was left as it was"_s << Qt::endl;
-        return ExitStatus::interrupted;
+        return ExitStatus::interruptedBy(session.signalWatch.signalNumber());
     }
     return failures.isEmpty() && style == ResultStyle::success ? ExitStatus::done : ExitStatus::someFailed;
 }
@@ -142,7 +152,7 @@ int notStarted(CliSession& session, const QString& message)
 // The window's words for each tool that works through plans.
 struct PlanWording {
     QString command;
-    QString countNoun;
+    QString countLine; // "%1 file%2 …": the count and its plural ending
     QString skippedReason;
 };
 
@@ -182,13 +192,14 @@ int runPlans(Model& model, const QString& folder, const PlanWording& wording, bo
     for (const auto& plan : plans)
         changes.append(ChangeReport::planned(plan.url, targetOf(plan)));
 
-    QJsonObject document { { u"command"_s, wording.command }, { u"folder"_s, root }, { u"options"_s, options },
-        { u"applied"_s, false }, { u"skipped"_s, model.skipped() },
+    QJsonObject document { { u"command"_s, wording.command }, { u"folder"_s, Paths::jsonText(root) },
+        { u"options"_s, options }, { u"applied"_s, false }, { u"skipped"_s, model.skipped() },
+        { u"skippedFiles"_s, skippedJson(root, model.skippedFiles()) },
         { u"unreadable"_s, unreadableJson(root, model.unreadable()) } };
     if constexpr (requires { model.emptyFolders(); }) {
         QJsonArray folders;
         for (const QString& folder : model.emptyFolders())
-            folders.append(relativePath(root, folder));
+            folders.append(jsonPath(root, folder));
         document.insert(u"emptyFolders"_s, folders);
     }
     if (!session.json) {
@@ -197,9 +208,9 @@ int runPlans(Model& model, const QString& folder, const PlanWording& wording, bo
         // The clean-up after the moves: the folders empty already by name, the others by rule.
         if constexpr (requires { model.emptyFolders(); }) {
             for (const QString& folder : model.emptyFolders())
-                session.out << u"remove "_s << relativePath(root, folder) << u"/\n"_s;
+                session.out << u"remove "_s << shownPath(root, folder) << u"/\n"_s;
         }
-        session.out << plans.size() << u" "_s << wording.countNoun << u"\n"_s;
+        session.out << wording.countLine.arg(plans.size()).arg(pluralS(plans.size())) << u"\n"_s;
         if constexpr (requires { model.emptyFolders(); })
             session.out << Model::emptyFoldersLine(model.emptyFolders().size()) << u"\n"_s;
         session.out << model.skipped() << u" skipped ("_s << wording.skippedReason << u")\n"_s;
@@ -279,7 +290,7 @@ std::optional<int> prepare(Model& model, const CliCommand& command, QJsonObject&
     options.insert(u"source"_s, sourceWord(command.source));
     if (command.source == MetadataSource::exportifyCSV) {
         const QString csv = absolute(command.csvPath);
-        options.insert(u"csv"_s, csv);
+        options.insert(u"csv"_s, Paths::jsonText(csv));
         if (const auto error = loadCsv(model, csv))
             return unusable(session, u"%1: %2"_s.arg(command.csvPath, *error));
     }
@@ -294,7 +305,7 @@ int runRename(const CliCommand& command, CliSession& session)
         return *status;
     model.setFormat(command.format);
     options.insert(u"format"_s, formatWord(command.format));
-    const PlanWording wording { u"rename"_s, u"files can be renamed"_s, model.skippedReason() };
+    const PlanWording wording { u"rename"_s, u"%1 file%2 can be renamed"_s, model.skippedReason() };
     return runPlans(model, command.folder, wording, command.apply, options, session);
 }
 
@@ -306,7 +317,8 @@ int runRestructure(const CliCommand& command, CliSession& session)
         return *status;
     model.setStructure(command.structure);
     options.insert(u"by"_s, structureWord(command.structure));
-    const PlanWording wording { u"restructure"_s, u"files will be moved"_s, u"missing metadata or already in place"_s };
+    const PlanWording wording { u"restructure"_s, u"%1 file%2 will be moved"_s,
+        u"missing metadata or already in place"_s };
     return runPlans(model, command.folder, wording, command.apply, options, session);
 }
 
@@ -362,7 +374,7 @@ int runDuplicates(const CliCommand& command, CliSession& session)
         if (!model.preferredFolderProblem(keepIn).isEmpty())
             return unusable(session, u"cannot keep copies in “%1”: it is not inside “%2”"_s.arg(given, command.folder));
         model.addPreferredFolder(keepIn);
-        keepInFolders.append(keepIn);
+        keepInFolders.append(Paths::jsonText(keepIn));
     }
     if (!keepInFolders.isEmpty()) {
         options.insert(u"keepIn"_s, keepInFolders.first());
@@ -383,7 +395,8 @@ int runDuplicates(const CliCommand& command, CliSession& session)
             ofGroup.append(ChangeReport::planned(path, {}));
         copies.append(ofGroup);
     }
-    const QString summary = u"%1 duplicate files in %2 group%3 · %4 reclaimable"_s.arg(model.totalDuplicates())
+    const QString summary = u"%1 duplicate file%2 in %3 group%4 · %5 reclaimable"_s.arg(model.totalDuplicates())
+                                .arg(pluralS(model.totalDuplicates()))
                                 .arg(groups.size())
                                 .arg(pluralS(groups.size()), formattedByteCount(model.selectedBytes()));
     if (!session.json) {
@@ -394,12 +407,12 @@ int runDuplicates(const CliCommand& command, CliSession& session)
                 session.out << u"\n"_s;
             const DuplicateFinder::Group& group = groups.at(g);
             const bool described = group.match != DuplicateMatch::bytes;
-            session.out << u"keep   "_s << relativePath(root, group.keeper);
+            session.out << u"keep   "_s << shownPath(root, group.keeper);
             if (described)
                 session.out << u"  ("_s << CopyNotes::audioSummary(group.keeperProperties) << u")"_s;
             session.out << u"\n"_s;
             for (qsizetype c = 0; c < copies.at(g).size(); ++c) {
-                session.out << u"trash  "_s << relativePath(root, copies.at(g).at(c).from);
+                session.out << u"trash  "_s << shownPath(root, copies.at(g).at(c).from);
                 if (described)
                     session.out << u"  ("_s << CopyNotes::audioSummary(group.duplicateProperties.value(c)) << u"; "_s
                                 << CopyNotes::difference(group, c) << u")"_s;
@@ -411,8 +424,9 @@ int runDuplicates(const CliCommand& command, CliSession& session)
         session.out.flush();
     }
 
-    QJsonObject document { { u"command"_s, u"duplicates"_s }, { u"folder"_s, root }, { u"options"_s, options },
-        { u"duplicates"_s, model.totalDuplicates() }, { u"reclaimableBytes"_s, model.selectedBytes() },
+    QJsonObject document { { u"command"_s, u"duplicates"_s }, { u"folder"_s, Paths::jsonText(root) },
+        { u"options"_s, options }, { u"duplicates"_s, model.totalDuplicates() },
+        { u"reclaimableBytes"_s, model.selectedBytes() },
         { u"unreadable"_s, unreadableJson(root, model.unreadable()) } };
     const bool confirm = command.apply && !groups.isEmpty();
     if (confirm && session.signalWatch.caught())
@@ -443,7 +457,7 @@ int runDuplicates(const CliCommand& command, CliSession& session)
             for (qsizetype c = 0; c < copies.at(g).size(); ++c)
                 copyItems.append(merged(changeJson(root, copies.at(g).at(c)),
                     audioJson(group.duplicateIdentities.value(c).size, group.duplicateProperties.value(c))));
-            groupItems.append(QJsonObject { { u"keeper"_s, relativePath(root, group.keeper) },
+            groupItems.append(QJsonObject { { u"keeper"_s, jsonPath(root, group.keeper) },
                 { u"size"_s, group.fileSize }, { u"match"_s, matchWord(group.match) },
                 { u"kept"_s, audioJson(group.keeperIdentity.size, group.keeperProperties) },
                 { u"copies"_s, copyItems } });

@@ -4,7 +4,6 @@
 #include "model/paths.h"
 #include "model/posixsupport.h"
 #include "model/systemcalls.h"
-#include "model/textdecoding.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -27,7 +26,6 @@ using namespace Qt::StringLiterals;
 namespace BatchJournal {
 
 using FileServices::systemCalls;
-using FileServices::Posix::decoded;
 using FileServices::Posix::encoded;
 using FileServices::Posix::errorText;
 using FileServices::Posix::writeAll;
@@ -41,27 +39,14 @@ constexpr qsizetype pendingBytes = 4096;
 constexpr qsizetype planPieceBytes = 1024 * 1024;
 const QString suffix = u".journal"_s;
 
-// A path as the UTF-8 bytes of a JSON text: the path itself when its bytes are UTF-8, else "~"
-// and the bytes in base64 (a path that is kept is absolute, so it never starts with "~").
-QByteArray pathBytes(const QString& path)
-{
-    const QByteArray bytes = encoded(path);
-    if (!bytes.startsWith('~') && TextDecoding::isUtf8(bytes))
-        return bytes;
-    return '~' + bytes.toBase64();
-}
-
 QString pathText(const QString& path)
 {
-    return QString::fromUtf8(pathBytes(path));
+    return Paths::jsonText(path);
 }
 
 QString pathFrom(const QJsonValue& value)
 {
-    const QString text = value.toString();
-    if (!text.startsWith(u'~'))
-        return text;
-    return decoded(QByteArray::fromBase64(text.mid(1).toLatin1()));
+    return Paths::fromJsonText(value.toString());
 }
 
 void appendNumber(QByteArray& out, std::integral auto number)
@@ -146,7 +131,7 @@ void appendString(QByteArray& out, const QByteArray& utf8)
     out += '"';
 }
 
-// A path as a JSON string, as pathBytes gives it. A path of printable ASCII that needs no escape,
+// A path as a JSON string, as Paths::jsonBytes gives it. A path of printable ASCII that needs no escape,
 // by far the most common, is copied in directly.
 void appendPath(QByteArray& out, const QString& path)
 {
@@ -160,7 +145,7 @@ void appendPath(QByteArray& out, const QString& path)
         const char16_t unit = units[i].unicode();
         if (unit < 0x20 || unit >= 0x80 || unit == u'"' || unit == u'\\' || (i == 0 && unit == u'~')) {
             out.truncate(at);
-            appendString(out, pathBytes(path));
+            appendString(out, Paths::jsonBytes(path));
             return;
         }
         *bytes++ = char(unit);

@@ -12,6 +12,9 @@ struct FileIdentity {
     qint64 size = 0;
     qint64 modifiedNs = 0; // nanoseconds since the epoch
     qint64 changedNs = 0; // status change (st_ctim), nanoseconds since the epoch
+    // The number of names the file had (hard links); 0 when not known. It tells how much space
+    // the file frees when a name goes, not which file or content it is, so comparisons leave it out.
+    quint64 links = 0;
 
     // True when both name the same file on the same device, whatever its content.
     bool sameFile(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
@@ -24,5 +27,9 @@ struct FileIdentity {
         return size == before.size && modifiedNs == before.modifiedNs && (sameFile(before) || device != before.device);
     }
 
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b)
+    {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs
+            && a.changedNs == b.changedNs;
+    }
 };

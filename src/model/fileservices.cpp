@@ -4,6 +4,7 @@
 #include "model/posixsupport.h"
 #include "model/systemcalls.h"
 #include "model/textdecoding.h"
+#include "model/trashrestore.h"
 
 #include <QList>
 #include <cerrno>
@@ -40,6 +41,7 @@ ItemInfo infoFrom(const struct stat& st)
     info.identity.size = qint64(st.st_size);
     info.identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec);
     info.identity.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + qint64(st.st_ctim.tv_nsec);
+    info.identity.links = quint64(st.st_nlink);
     return info;
 }
 
@@ -345,6 +347,36 @@ Outcome makeFolder(const QString& path, unsigned permissions)
     return error == 0 ? Outcome::success() : Outcome::failure(errorText(error));
 }
 
+namespace {
+
+// Why the home Trash cannot take the item at path, when that is where it goes, as far as can be
+// seen without making anything: the home folder is not there, or something other than a folder
+// stands where the Trash folder or one of its parents would be. Empty when none of these holds.
+QString homeTrashProblem(const QString& path)
+{
+    const SystemCalls& sys = systemCalls();
+    const auto problem = [](const QString& at, int error) {
+        return QStringLiteral("the home Trash cannot be used (%1: %2)").arg(Paths::displayText(at), errorText(error));
+    };
+    struct stat st;
+    const QString home = homeFolder();
+    if (sys.stat(encoded(home).constData(), &st) != 0)
+        return problem(home, errno);
+    if (!trashFolderFor(path).base.isEmpty())
+        return {};
+    QString at = homeTrashFolder();
+    while (sys.stat(encoded(at).constData(), &st) != 0) {
+        if (errno != ENOENT)
+            return problem(at, errno);
+        if (at == u"/")
+            return {};
+        at = Paths::parent(at);
+    }
+    return S_ISDIR(st.st_mode) ? QString() : problem(at, ENOTDIR);
+}
+
+} // namespace
+
 Outcome trashItem(const QString& path)
 {
     GFile* file = g_file_new_for_path(encoded(path).constData());
@@ -353,9 +385,12 @@ Outcome trashItem(const QString& path)
     g_object_unref(file);
     if (trashed)
         return Outcome::success();
-    const QString text = error ? QString::fromUtf8(error->message) : errorText(EIO);
+    QString text = error ? QString::fromUtf8(error->message) : errorText(EIO);
     if (error)
         g_error_free(error);
+    // GIO says only "No such file or directory" when there is no home folder to hold its Trash.
+    if (const QString problem = homeTrashProblem(path); !problem.isEmpty())
+        text = problem;
     return Outcome::failure(text);
 }
 

@@ -111,7 +111,9 @@ Outcome makeFolder(const QString& path, unsigned permissions);
 // when given, hears of that name before anything is made under it.
 Outcome moveItem(const QString& from, const QString& to, const BeforeMaking& beforeTemporary = {});
 
-// Moves the item to the user's Trash (freedesktop.org Trash specification).
+// Moves the item to the user's Trash (freedesktop.org Trash specification): the home Trash, or
+// the Trash of the item's own volume when it lies on another file system than the home folder
+// (trashFolderFor tells which). When the home Trash cannot be used, the failure says so.
 Outcome trashItem(const QString& path);
 
 // Removes a file, or a folder only when it is empty.

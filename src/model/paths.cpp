@@ -1,5 +1,8 @@
 #include "model/paths.h"
 
+#include "model/posixsupport.h"
+#include "model/textdecoding.h"
+
 #include <QStringList>
 
 namespace Paths {
@@ -127,6 +130,26 @@ QString displayText(const QString& path)
             text[i] = QChar::ReplacementCharacter;
     }
     return text;
+}
+
+QByteArray jsonBytes(const QString& path)
+{
+    const QByteArray bytes = FileServices::Posix::encoded(path);
+    if (!bytes.startsWith('~') && TextDecoding::isUtf8(bytes))
+        return bytes;
+    return '~' + bytes.toBase64();
+}
+
+QString jsonText(const QString& path)
+{
+    return QString::fromUtf8(jsonBytes(path));
+}
+
+QString fromJsonText(const QString& text)
+{
+    if (!text.startsWith(u'~'))
+        return text;
+    return FileServices::Posix::decoded(QByteArray::fromBase64(text.mid(1).toLatin1()));
 }
 
 } // namespace Paths

@@ -27,4 +27,13 @@ bool isWithin(const QString& path, const QString& folder);
 // (carried in the text as a lone surrogate) shows as U+FFFD.
 QString displayText(const QString& path);
 
+// A path as the UTF-8 bytes of a JSON text: the path itself when its bytes are UTF-8, else "~"
+// and its bytes in base64. A path that itself starts with "~" is encoded too, so every value
+// that starts with "~" is such an encoding, and every path comes back exactly (fromJsonText).
+QByteArray jsonBytes(const QString& path);
+// The same as text.
+QString jsonText(const QString& path);
+// The path that jsonText gave the text for.
+QString fromJsonText(const QString& text);
+
 } // namespace Paths

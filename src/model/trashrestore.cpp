@@ -25,14 +25,6 @@ struct Entry {
     qint64 deletedSecs = 0; // the recorded deletion time, seconds since the epoch
 };
 
-QString homeTrash()
-{
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!data.startsWith(u'/'))
-        data = Paths::appending(QDir::homePath(), u".local/share"_s);
-    return Paths::appending(data, u"Trash"_s);
-}
-
 // The top folder of the mount that holds path: the highest ancestor on the same device.
 QString mountTop(const QString& path)
 {
@@ -53,19 +45,13 @@ QString mountTop(const QString& path)
     return current;
 }
 
-// A Trash folder and the folder that the relative paths it records start from.
-struct TrashFolder {
-    QString path;
-    QString base; // empty for the home Trash, which records absolute paths
-};
-
 // The Trash folders that may hold a file trashed from path: the home Trash and the Trash
 // folders at the top of the file's own mount.
 QList<TrashFolder> trashFoldersFor(const QString& path)
 {
     const QString top = mountTop(path);
     const QString uid = QString::number(getuid());
-    return { { homeTrash(), {} }, { Paths::appending(Paths::appending(top, u".Trash"_s), uid), top },
+    return { { homeTrashFolder(), {} }, { Paths::appending(Paths::appending(top, u".Trash"_s), uid), top },
         { Paths::appending(top, u".Trash-"_s + uid), top } };
 }
 
@@ -117,6 +103,40 @@ bool withinWindow(const Entry& entry, const TrashedFile& trashed)
 }
 
 } // namespace
+
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    return home.isEmpty() ? QDir::homePath() : home;
+}
+
+QString homeTrashFolder()
+{
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!data.startsWith(u'/'))
+        data = Paths::appending(homeFolder(), u".local/share"_s);
+    return Paths::appending(data, u"Trash"_s);
+}
+
+TrashFolder trashFolderFor(const QString& path)
+{
+    // As GIO decides: the home Trash for an item on the home folder's file system, else the
+    // Trash at the top of the item's own, the shared ".Trash" (a real folder with the sticky
+    // bit) where there is one.
+    const SystemCalls& sys = systemCalls();
+    struct stat home;
+    struct stat folder;
+    if (sys.stat(Posix::encoded(homeFolder()).constData(), &home) != 0
+        || sys.stat(Posix::encoded(Paths::parent(path)).constData(), &folder) != 0 || folder.st_dev == home.st_dev)
+        return { homeTrashFolder(), {} };
+    const QString top = mountTop(path);
+    const QString uid = QString::number(getuid());
+    const QString shared = Paths::appending(top, u".Trash"_s);
+    struct stat st;
+    if (sys.lstat(Posix::encoded(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
+        return { Paths::appending(shared, uid), top };
+    return { Paths::appending(top, u".Trash-"_s + uid), top };
+}
 
 QList<RestoreOutcome> restoreFromTrash(const QList<TrashedFile>& files)
 {

@@ -3,6 +3,7 @@
 #include "model/batchjournal.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
+#include "model/trashrestore.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/wording.h"
 
@@ -80,13 +81,36 @@ int DuplicatesViewModel::totalDuplicates() const
 
 qint64 DuplicatesViewModel::selectedBytes() const
 {
+    // Moving a name to the Trash frees the file's bytes only when no other name of it stays
+    // (hard links, a "cp -al" snapshot): each file counts once, and only when every name it had
+    // at the scan is among the included copies.
+    struct Names {
+        qint64 size = 0;
+        quint64 links = 0;
+        quint64 included = 0;
+    };
+    QHash<std::pair<quint64, quint64>, Names> files;
     qint64 bytes = 0;
     for (const DuplicateFinder::Group& group : m_groups) {
         for (qsizetype i = 0; i < group.duplicates.size(); ++i) {
-            // Copies of the same audio may differ in size; each counts its own.
-            if (m_selectedPaths.contains(group.duplicates.at(i)))
+            if (!m_selectedPaths.contains(group.duplicates.at(i)))
+                continue;
+            // Copies of the same audio may differ in size; each counts its own. A copy whose
+            // names were not counted counts as the file's only name.
+            if (group.duplicateIdentities.size() <= i || group.duplicateIdentities.at(i).links == 0) {
                 bytes += group.duplicateIdentities.size() > i ? group.duplicateIdentities.at(i).size : group.fileSize;
+                continue;
+            }
+            const FileIdentity& identity = group.duplicateIdentities.at(i);
+            Names& names = files[{ identity.device, identity.inode }];
+            names.size = identity.size;
+            names.links = identity.links;
+            ++names.included;
         }
+    }
+    for (const Names& names : std::as_const(files)) {
+        if (names.included >= names.links)
+            bytes += names.size;
     }
     return bytes;
 }
@@ -226,6 +250,8 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     // was found missing, no further copy of its group is touched.
     int moved = 0;
     int inTrash = 0;
+    QStringList volumeTrashes; // where copies went that are not in the home Trash, one line per Trash folder
+    QHash<QString, FileServices::TrashFolder> trashOfFolder;
     QStringList failures;
     QHash<QString, QString> failedCopies;
     QSet<const DuplicateFinder::Group*> keeperLost;
@@ -253,25 +279,37 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
                 result.trashedBeforeMs });
         inTrash += result.trashed ? 1 : 0;
         moved += result.trashed && result.reason.isEmpty() ? 1 : 0;
+        if (result.trashed && result.reason.isEmpty()) {
+            const QString parent = Paths::parent(path);
+            auto trash = trashOfFolder.constFind(parent);
+            if (trash == trashOfFolder.cend())
+                trash = trashOfFolder.insert(parent, FileServices::trashFolderFor(path));
+            if (!trash->base.isEmpty()) {
+                const QString note = volumeTrashText(trash->base, trash->path);
+                if (!volumeTrashes.contains(note))
+                    volumeTrashes.append(note);
+            }
+        }
     }
     journal.finish();
     setLastBatch(journal.isRecorded() ? journal.id() : QString());
 
     setFailedCopies(failedCopies);
     setFailures(failures);
+    QString message;
     if (journal.failed()) {
-        setResultMessage(batchStoppedText(journal.failure()) + u' '
-            + u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size()));
-        setResultStyle(ResultStyle::warning);
+        message = batchStoppedText(journal.failure()) + u' '
+            + u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size());
     } else if (!failures.isEmpty()) {
-        setResultMessage(u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size()));
-        setResultStyle(ResultStyle::warning);
+        message = u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size());
     } else {
-        setResultMessage(
-            u"Moved %1 duplicate file%2 to the Trash. One copy of each track was kept in place."_s.arg(moved).arg(
-                pluralS(moved)));
-        setResultStyle(ResultStyle::success);
+        message = u"Moved %1 duplicate file%2 to the Trash. One copy of each track was kept in place."_s.arg(moved).arg(
+            pluralS(moved));
     }
+    for (const QString& note : std::as_const(volumeTrashes))
+        message += u' ' + note;
+    setResultMessage(message);
+    setResultStyle(journal.failed() || !failures.isEmpty() ? ResultStyle::warning : ResultStyle::success);
     setGroups({});
     setScanned(false);
 }

@@ -52,7 +52,8 @@ public:
 
     // The number of extra copies over all groups.
     int totalDuplicates() const;
-    // The bytes the included copies take.
+    // The bytes that moving the included copies to the Trash frees once it is emptied: a file
+    // counts once, and not at all while it keeps a name that is not included (a hard link).
     qint64 selectedBytes() const;
 
     // Starts a scan of the folder and returns at once; does nothing without a folder. The progress

@@ -30,3 +30,11 @@ inline QString batchStoppedText(const QString& reason)
         "Stopped: the record of this batch could not be written (%1), so the rest was left as it was.")
         .arg(reason);
 }
+
+// Put after the result of a batch that moved copies on another volume to that volume's own
+// Trash rather than to the home Trash: where they are.
+inline QString volumeTrashText(const QString& volume, const QString& trashFolder)
+{
+    return QStringLiteral("The copies on %1 went to its own Trash, %2, not to the home Trash.")
+        .arg(Paths::displayText(volume), Paths::displayText(trashFolder));
+}

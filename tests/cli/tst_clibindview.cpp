@@ -1,11 +1,10 @@
 #include "helpers/clirun.h"
+#include "support/bindfsmount.h"
 #include "support/testtree.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QProcess>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,10 +53,6 @@ void TestCliBindView::folderSeenTwice()
 {
     QFETCH(QString, view);
 
-    const QString bindfs = QStandardPaths::findExecutable(u"bindfs"_s);
-    if (bindfs.isEmpty())
-        QSKIP("bindfs is not installed (scripts/deps.sh installs it): the folder cannot be shown twice");
-
     QTemporaryDir dir(QDir::home().filePath(u"tree-XXXXXX"_s));
     QVERIFY(dir.isValid());
     const QString root = dir.path();
@@ -68,19 +63,9 @@ void TestCliBindView::folderSeenTwice()
     TestTree::copyFixture(u"tagged.ogg"_s, music, u"x.ogg"_s);
     TestTree::copyFixture(u"tagged.ogg"_s, music, u"Sub/x.ogg"_s);
     const QString mountPoint = root + u'/' + view;
-    QVERIFY(QDir().mkpath(mountPoint));
-
-    QProcess mount;
-    mount.start(bindfs, { music, mountPoint });
-    QVERIFY(mount.waitForFinished(30000));
-    if (mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
-        QSKIP(qPrintable(u"bindfs cannot mount here (no FUSE device, or not allowed): "_s
-            + QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
-    const auto unmount = qScopeGuard([&] {
-        QProcess::execute(u"fusermount"_s, { u"-u"_s, mountPoint });
-        if (QDir(mountPoint).exists(u"a.mp3"_s))
-            QProcess::execute(u"umount"_s, { u"-l"_s, mountPoint });
-    });
+    const BindfsMount mount(music, mountPoint);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.whyNot() + u": the folder cannot be shown twice"_s));
     QVERIFY(QFileInfo::exists(mountPoint + u"/a.mp3"_s));
     const auto before = withoutTrash(music);
 

@@ -68,7 +68,7 @@ void TestCliSignals::signalDuringHashing_data()
 }
 
 // A signal in the middle of hashing two large identical files ends the command at once with
-// status 130, and the copy that --apply would have trashed is still there.
+// status 128 and the signal's number (130, 143), and the copy that --apply would have trashed is still there.
 void TestCliSignals::signalDuringHashing()
 {
     QFETCH(int, signalNumber);
@@ -102,7 +102,7 @@ void TestCliSignals::signalDuringHashing()
     const qint64 elapsed = sinceSignal.elapsed();
 
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 130);
+    QCOMPARE(process.exitCode(), 128 + signalNumber);
     QVERIFY2(elapsed < 500, qPrintable(u"ended %1 ms after the signal"_s.arg(elapsed)));
     QVERIFY(process.readAllStandardOutput().isEmpty());
     QVERIFY(process.readAllStandardError().contains("interrupted; nothing was changed"));
@@ -239,8 +239,8 @@ void TestCliSignals::signalDuringTrash_data()
 }
 
 // A signal once the first copy is in the Trash stops duplicates --apply after the copy in hand:
-// status 130, the journal ended and true to the disk, every pair with a copy in place, each copy
-// reported as it is, and undo brings the trashed ones back.
+// status 128 and the signal's number, the journal ended and true to the disk, every pair with a copy in place, each
+// copy reported as it is, and undo brings the trashed ones back.
 void TestCliSignals::signalDuringTrash()
 {
     QFETCH(int, signalNumber);
@@ -276,7 +276,7 @@ void TestCliSignals::signalDuringTrash()
     QVERIFY(process.waitForFinished(30000));
 
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 130);
+    QCOMPARE(process.exitCode(), 128 + signalNumber);
     QVERIFY(process.readAllStandardError().contains("interrupted; the rest was left as it was"));
     const QJsonObject document = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     QVERIFY(document.value(u"applied"_s).toBool());

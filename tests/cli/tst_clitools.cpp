@@ -96,6 +96,7 @@ private slots:
     void json();
     void exitStatus_data();
     void exitStatus();
+    void someFailed_data();
     void someFailed();
     void progressOnlyOnATerminal();
     void keepInPriority_data();
@@ -129,8 +130,7 @@ void TestCliTools::preview_data()
     QTest::newRow("rename from a csv")
         << QStringList { u"rename"_s, u"ROOT"_s, u"--source"_s, u"csv"_s, u"--csv"_s, u"ROOT/playlist.csv"_s }
         << QStringList { u"Downloads/blue monday.mp3 → Downloads/Blue Monday - New Order.mp3"_s,
-               u"1 files can be renamed"_s,
-               u"6 skipped (no row of the playlist matched or already named correctly)"_s };
+               u"1 file can be renamed"_s, u"6 skipped (no row of the playlist matched or already named correctly)"_s };
     QTest::newRow("restructure by year") << QStringList { u"restructure"_s, u"ROOT"_s, u"--by=year"_s }
                                          << QStringList { u"A/x.mp3 → 2004/x.mp3"_s, u"B/y.flac → 2004/y.flac"_s,
                                                 u"4 files will be moved"_s,
@@ -138,7 +138,7 @@ void TestCliTools::preview_data()
     QTest::newRow("restructure from a csv, artist and album")
         << QStringList { u"restructure"_s, u"ROOT"_s, u"--by"_s, u"artist-album"_s, u"--csv"_s, u"ROOT/playlist.csv"_s }
         << QStringList { u"Downloads/blue monday.mp3 → New Order/Power Corruption/blue monday.mp3"_s,
-               u"1 files will be moved"_s };
+               u"1 file will be moved"_s };
     QTest::newRow("duplicates") << QStringList { u"duplicates"_s, u"ROOT"_s }
                                 << QStringList { u"keep   A/x.mp3"_s, u"trash  Copies/x copy.mp3"_s };
     QTest::newRow("duplicates, keeping the copies under a folder") << QStringList { u"duplicates"_s, u"ROOT"_s,
@@ -483,10 +483,24 @@ void TestCliTools::exitStatus()
     QCOMPARE(CliRun::snapshot(dir.path()), before);
 }
 
-// A change that fails is reported with the window's words and makes the status 1. The files
-// belong to root and the command runs as nobody, so the renames are refused.
+void TestCliTools::someFailed_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("result"); // on stdout
+
+    QTest::newRow("rename") << u"rename"_s << u"Renamed 0 files, 1 failed (see list)."_s;
+    QTest::newRow("restructure") << u"restructure"_s
+                                 << u"Moved 0 files into the new folder structure. 1 failed (see list)."_s;
+}
+
+// A change that fails is reported with the window's words and makes the status 1: the result on
+// stdout, the failure line on stderr alone. The files belong to root and the command runs as
+// nobody, so the moves are refused.
 void TestCliTools::someFailed()
 {
+    QFETCH(QString, command);
+    QFETCH(QString, result);
+
     QTemporaryDir dir;
     QTemporaryDir state;
     QVERIFY(dir.isValid() && state.isValid());
@@ -498,17 +512,17 @@ void TestCliTools::someFailed()
 
     QProcessEnvironment environment = CliRun::environment();
     environment.insert(u"XDG_STATE_HOME"_s, state.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(u"setpriv"_s,
-        { u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, CliRun::program(), u"rename"_s, root,
-            u"--apply"_s });
-    QVERIFY(process.waitForFinished(60000));
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    QCOMPARE(process.exitCode(), 1);
-    const QStringList printed = lines(out);
-    QVERIFY2(printed.contains(u"Renamed 0 files, 1 failed (see list)."_s), qPrintable(out));
-    QVERIFY2(printed.contains(u"x.mp3: Permission denied"_s), qPrintable(out));
+    const CliRun::Result run = CliRun::runWith(u"setpriv"_s,
+        { u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, CliRun::program(), command, root,
+            u"--apply"_s },
+        environment);
+    if (run.errText().startsWith(u"setpriv"_s))
+        QSKIP("cannot run the command as nobody here");
+    QCOMPARE(run.status, 1);
+    const QStringList printed = lines(run.outText());
+    QVERIFY2(printed.contains(result), run.out.constData());
+    QVERIFY2(!printed.contains(u"x.mp3: Permission denied"_s), run.out.constData());
+    QCOMPARE(lines(run.errText()), QStringList { u"x.mp3: Permission denied"_s });
     QCOMPARE(CliRun::snapshot(root), before);
 }
 
@@ -576,7 +590,7 @@ void TestCliTools::folderNameNotUtf8()
     QVERIFY2(result.err.isEmpty(), result.err.constData());
     const QStringList printed = lines(result.outText());
     QVERIFY2(printed.contains(u"x.mp3 → Tagged Title - Tagged Artist.mp3"_s), result.out.constData());
-    QVERIFY2(printed.contains(u"1 files can be renamed"_s), result.out.constData());
+    QVERIFY2(printed.contains(u"1 file can be renamed"_s), result.out.constData());
     QCOMPARE(existsAsBytes(folder + "/x.mp3"), !apply);
     QCOMPARE(existsAsBytes(folder + "/Tagged Title - Tagged Artist.mp3"), apply);
 }
@@ -711,8 +725,8 @@ void TestCliTools::undoThatCannotFinishIsTakenUpAgain()
     const QString blocker = TestTree::write(root, u"B/y.flac"_s, "SOMETHING ELSE");
     const CliRun::Result partly = CliRun::run({ u"undo"_s });
     QCOMPARE(partly.status, 1);
-    QVERIFY2(lines(partly.outText()).contains(u"B/Tagged Title - Tagged Artist.flac: its old place is taken"_s),
-        qPrintable(partly.outText()));
+    QVERIFY2(lines(partly.errText()).contains(u"B/Tagged Title - Tagged Artist.flac: its old place is taken"_s),
+        qPrintable(partly.errText()));
     const QJsonObject listed
         = CliRun::run({ u"history"_s, u"--json"_s }).json().value(u"batches"_s).toArray().at(0).toObject();
     QCOMPARE(listed.value(u"id"_s), QJsonValue(id));
