@@ -118,6 +118,7 @@ private slots:
     void rescanUsesTheCache_data();
     void rescanUsesTheCache();
     void stopWhileFingerprinting();
+    void damagedCacheIsRebuilt();
     void trashThenUndo();
     void changedBeforeTrash_data();
     void changedBeforeTrash();
@@ -300,6 +301,29 @@ void TestRecordingScan::stopWhileFingerprinting()
     model.scan();
     QVERIFY(QTest::qWaitFor([&] { return model.scanned(); }, 30000));
     QCOMPARE(groupPaths(model, dir.path()), groups);
+}
+
+// A cache that is not a database any more does not stop the scan: it is made anew, and a note
+// says so.
+void TestRecordingScan::damagedCacheIsRebuilt()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    build(dir.path(), piece(u""_s, u"p03"_s, { u"flac.flac"_s, u"mp3hi.mp3"_s }));
+    const QString cache = ScanCache::defaultPath();
+    QVERIFY(QDir().mkpath(QFileInfo(cache).path()));
+    QFile damaged(cache);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    QVERIFY(damaged.write(QByteArray(8192, 'x')) == 8192);
+    damaged.close();
+
+    DuplicatesViewModel model;
+    QVERIFY(scanAndWait(model, dir.path()));
+    QCOMPARE(groupPaths(model, dir.path()), (GroupPaths { { u"p03_flac.flac"_s, u"p03_mp3hi.mp3"_s } }));
+    QCOMPARE(model.fileNotes(),
+        (QList<RecordingFinder::FileNote> { { cache, u"The scan cache was damaged and has been rebuilt."_s } }));
+    QCOMPARE(model.fileNoteLines(), QStringList { cache + u": The scan cache was damaged and has been rebuilt."_s });
+    QCOMPARE(ScanCache::info().entries, 2);
 }
 
 // The included copies go to the Trash and come back; the copies left unticked and the kept copy
