@@ -6,7 +6,8 @@
 //   - the similarities of true pairs and of decoys, the pairs found and the false pairs;
 //   - grouping time for many fingerprints, made from the real ones (each XORed with its own
 //     random word, so that they stay fingerprint-like but unrelated, plus damaged copies);
-//   - a scan through the scan cache: first with an empty cache, then again unchanged.
+//   - a scan through the scan cache: first with an empty cache, then again unchanged, both as the
+//     raw cache and as the duplicates workflow runs it (listing, cache, fingerprints, grouping).
 // The machine is shared with other work: timings are noisy; run it more than once.
 //
 // Usage: bench_fingerprint [pieces (20)] [seconds (130)] [fingerprints to group (20000)] [set folder]
@@ -15,11 +16,14 @@
 #include "engines/recordingmatcher.h"
 #include "model/scancache.h"
 #include "tags/fingerprinter.h"
+#include "workflows/duplicatesviewmodel.h"
 
 #include "benchtiming.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -132,12 +136,37 @@ QList<RecordingMatcher::Recording> cachedScan(const QStringList& paths, ScanCach
     return recordings;
 }
 
+// The groups a scan of the folder for the same recording finds through the duplicates workflow,
+// each as "keeper copy copy…", sorted.
+QStringList modelScan(const QString& folder)
+{
+    DuplicatesViewModel model;
+    model.setFolder(folder);
+    model.setMatch(DuplicateMatch::recording);
+    QEventLoop loop;
+    QObject::connect(&model, &DuplicatesViewModel::scannedChanged, &loop, [&] {
+        if (model.scanned())
+            loop.quit();
+    });
+    model.scan();
+    loop.exec();
+    QStringList out;
+    for (const DuplicateFinder::Group& group : model.groups())
+        out << (QStringList { group.keeper } + group.duplicates).join(u' ');
+    out.sort();
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    // The workflow keeps its cache under XDG_CACHE_HOME: a private one, so that the first scan
+    // starts empty and the user's cache is left alone.
+    QTemporaryDir cacheHome;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
     const int pieces = args.size() > 1 ? args[1].toInt() : 20;
     const int length = args.size() > 2 ? args[2].toInt() : 130;
     const int synthetic = args.size() > 3 ? args[3].toInt() : 20000;
@@ -290,6 +319,16 @@ int main(int argc, char** argv)
     });
     std::printf("recording scan  first %.2f s   unchanged rescan %.3f s   ratio %.1fx   same groups: %s\n", firstScan,
         secondScan, firstScan / secondScan, firstGroups == secondGroups ? "yes" : "NO");
+
+    // The same through the duplicates workflow, as the window and the command line scan.
+    QStringList firstModel;
+    QStringList secondModel;
+    const double firstModelScan = seconds([&] { firstModel = modelScan(folder); });
+    const double secondModelScan = seconds([&] { secondModel = modelScan(folder); });
+    std::printf("recording scan through the workflow  first %.2f s   unchanged rescan %.3f s   ratio %.1fx   "
+                "same groups: %s (%d groups)\n",
+        firstModelScan, secondModelScan, firstModelScan / secondModelScan, firstModel == secondModel ? "yes" : "NO",
+        int(firstModel.size()));
     std::printf("(the machine is shared with other builds: timings are noisy)\n");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/batchcommands.h"
+#include "cli/cachecommand.h"
 #include "cli/cliarguments.h"
 #include "cli/clisession.h"
 #include "cli/progressbar.h"
@@ -69,5 +70,7 @@ int runCommandLine(const QStringList& arguments)
     CliSession session { out, err, progress, signalWatch, command.json };
     if (command.kind == CliCommand::Kind::undo || command.kind == CliCommand::Kind::history)
         return runBatchCommand(command, session);
+    if (command.kind == CliCommand::Kind::cache)
+        return runCacheCommand(command, session);
     return runToolCommand(command, session);
 }

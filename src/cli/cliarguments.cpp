@@ -87,7 +87,8 @@ template <typename Option> QString choices(const QList<Word<Option>>& words)
 
 std::optional<Kind> commandOf(const QString& word)
 {
-    for (const Kind kind : { Kind::rename, Kind::duplicates, Kind::restructure, Kind::undo, Kind::history }) {
+    for (const Kind kind :
+        { Kind::rename, Kind::duplicates, Kind::restructure, Kind::undo, Kind::history, Kind::cache }) {
         if (commandName(kind) == word)
             return kind;
     }
@@ -142,6 +143,8 @@ QString commandName(Kind kind)
         return u"undo"_s;
     case Kind::history:
         return u"history"_s;
+    case Kind::cache:
+        return u"cache"_s;
     case Kind::help:
     case Kind::version:
         break;
@@ -292,6 +295,12 @@ CliParse parseCliArguments(const QStringList& arguments)
         if (!positional.isEmpty())
             return failure(u"history takes no arguments, not “%1”"_s.arg(positional.first()));
         break;
+    case Kind::cache:
+        if (positional.size() != 1 || (positional.first() != u"info"_s && positional.first() != u"clear"_s))
+            return failure(u"cache takes info or clear"_s);
+        command.cacheAction
+            = positional.first() == u"clear"_s ? CliCommand::CacheAction::clear : CliCommand::CacheAction::info;
+        break;
     case Kind::help:
     case Kind::version:
         break;
@@ -318,10 +327,11 @@ QString helpText(std::optional<Kind> topic)
                "\n"
                "Commands:\n"
                "  rename FOLDER       Rename audio files in place to \"Songname - Artist\" or \"Artist - Songname\"\n"
-               "  duplicates FOLDER   Move byte-for-byte identical copies to the Trash, keeping one of each\n"
+               "  duplicates FOLDER   Move extra copies of the same files to the Trash, keeping one of each\n"
                "  restructure FOLDER  Move audio files into Artist, Artist/Album, BPM or Year folders\n"
                "  undo [BATCH]        Take back the last recorded batch, or the one named\n"
                "  history             List the recorded batches\n"
+               "  cache info|clear    Show where the scan cache is and what it holds, or empty it\n"
                "\n"
                "Options:\n"
                "  --help              Show this help, or a command's help after the command\n"
@@ -348,7 +358,8 @@ QString helpText(std::optional<Kind> topic)
                "Finds copies of the same audio files under FOLDER; all but one copy of each go to the Trash.\n"
                "\n"
                "  --match MATCH    bytes: byte-for-byte identical files (default); audio: the same audio\n"
-               "                   data whatever the tags; recording: not available yet\n"
+               "                   data whatever the tags; recording: the same recording in any format,\n"
+               "                   by acoustic fingerprints (copies less than 90 % similar are left)\n"
                "  --keep-in DIR    In each group, keep a copy under DIR where there is one; give it again\n"
                "                   for more folders, first listed first\n"
                "  --apply          Move every extra copy to the Trash and record the batch\n"
@@ -369,6 +380,14 @@ QString helpText(std::optional<Kind> topic)
                "Takes back the last recorded batch, or the batch named (see history). Files go back to\n"
                "their old places without replacing anything; trashed files come back from the Trash.\n"
                "\n"
+               "  --json           Print one JSON document (see docs/cli-json.md)\n"_s;
+    case Kind::cache:
+        return u"Usage: tessarin-cli cache info|clear [--json]\n"
+               "The scan cache keeps the fingerprints of --match recording, so that a file that has not\n"
+               "changed is not decoded again.\n"
+               "\n"
+               "  info             Print the cache's path, size and number of entries\n"
+               "  clear            Empty the cache\n"
                "  --json           Print one JSON document (see docs/cli-json.md)\n"_s;
     case Kind::history:
         return u"Usage: tessarin-cli history [--json]\n"

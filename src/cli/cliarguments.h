@@ -8,7 +8,8 @@
 
 // What one run of the command line asks for, read from its arguments.
 struct CliCommand {
-    enum class Kind { help, version, rename, duplicates, restructure, undo, history };
+    enum class Kind { help, version, rename, duplicates, restructure, undo, history, cache };
+    enum class CacheAction { info, clear };
 
     Kind kind = Kind::help;
     std::optional<Kind> helpTopic; // with help: the command whose help is asked for
@@ -20,6 +21,7 @@ struct CliCommand {
     DuplicateMatch match = DuplicateMatch::bytes;
     QStringList keepIn; // as given, in priority order
     QString batch; // undo: the batch to take back; empty for the last one
+    CacheAction cacheAction = CacheAction::info;
     bool apply = false;
     bool json = false;
 };

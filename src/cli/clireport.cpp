@@ -125,6 +125,8 @@ QString statusWord(ChangeReport::Status status)
         return u"failed"_s;
     case ChangeReport::Status::notDone:
         return u"not done"_s;
+    case ChangeReport::Status::left:
+        return u"left"_s;
     }
     return {};
 }

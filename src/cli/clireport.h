@@ -9,7 +9,8 @@
 
 // One proposed change as the command line reports it.
 struct ChangeReport {
-    enum class Status { planned, done, failed, notDone };
+    // left: a copy offered but not included, which stays where it is.
+    enum class Status { planned, done, failed, notDone, left };
     QString from; // absolute path
     QString to; // absolute path; empty for the Trash
     Status status = Status::planned;

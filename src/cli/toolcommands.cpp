@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -327,6 +328,8 @@ int runRestructure(const CliCommand& command, CliSession& session)
 void markTrashOutcomes(QList<ChangeReport>& copies, const QHash<QString, QString>& failed, bool interrupted)
 {
     for (ChangeReport& copy : copies) {
+        if (copy.status == ChangeReport::Status::left)
+            continue;
         if (const auto reason = failed.constFind(copy.from); reason != failed.cend()) {
             copy.status = ChangeReport::Status::failed;
             copy.reason = *reason;
@@ -360,8 +363,6 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     const QString root = absolute(command.folder);
     if (const auto problem = folderProblem(root))
         return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(command.folder, *problem));
-    if (command.match == DuplicateMatch::recording)
-        return unusable(session, u"--match recording is not available yet"_s);
     QJsonObject options { { u"match"_s, matchWord(command.match) } };
     DuplicatesViewModel model;
     model.setFolder(root);
@@ -388,11 +389,17 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     reportUnreadable(session, model.unreadable());
 
     const QList<DuplicateFinder::Group> groups = model.groups();
+    // The copies not included when the scan ended (of one recording, less alike than the bar)
+    // stay where they are.
+    const QSet<QString> selected = model.selectedPaths();
     QList<QList<ChangeReport>> copies;
     for (const DuplicateFinder::Group& group : groups) {
         QList<ChangeReport> ofGroup;
-        for (const QString& path : group.duplicates)
+        for (const QString& path : group.duplicates) {
             ofGroup.append(ChangeReport::planned(path, {}));
+            if (!selected.contains(path))
+                ofGroup.last().status = ChangeReport::Status::left;
+        }
         copies.append(ofGroup);
     }
     const QString summary = u"%1 duplicate file%2 in %3 group%4 · %5 reclaimable"_s.arg(model.totalDuplicates())
@@ -412,23 +419,36 @@ int runDuplicates(const CliCommand& command, CliSession& session)
                 session.out << u"  ("_s << CopyNotes::audioSummary(group.keeperProperties) << u")"_s;
             session.out << u"\n"_s;
             for (qsizetype c = 0; c < copies.at(g).size(); ++c) {
-                session.out << u"trash  "_s << shownPath(root, copies.at(g).at(c).from);
-                if (described)
-                    session.out << u"  ("_s << CopyNotes::audioSummary(group.duplicateProperties.value(c)) << u"; "_s
-                                << CopyNotes::difference(group, c) << u")"_s;
+                const bool left = copies.at(g).at(c).status == ChangeReport::Status::left;
+                session.out << (left ? u"left   "_s : u"trash  "_s) << shownPath(root, copies.at(g).at(c).from);
+                if (described) {
+                    QStringList parts { CopyNotes::audioSummary(group.duplicateProperties.value(c)) };
+                    if (const QString alike = CopyNotes::similarity(group, c); !alike.isEmpty())
+                        parts.append(alike);
+                    parts.append(CopyNotes::difference(group, c));
+                    if (left)
+                        parts.append(u"left in place: less than %1 % similar"_s.arg(
+                            qRound(DuplicatesViewModel::preselectedSimilarity * 100)));
+                    session.out << u"  ("_s << parts.join(u"; "_s) << u")"_s;
+                }
                 session.out << u"\n"_s;
             }
         }
+        for (const QString& line : model.fileNoteLines())
+            session.out << u"note   "_s << line << u"\n"_s;
         if (!groups.isEmpty())
             session.out << u"\n"_s << summary << u"\n"_s;
         session.out.flush();
     }
 
+    QJsonArray notes;
+    for (const RecordingFinder::FileNote& note : model.fileNotes())
+        notes.append(QJsonObject { { u"path"_s, jsonPath(root, note.path) }, { u"note"_s, note.note } });
     QJsonObject document { { u"command"_s, u"duplicates"_s }, { u"folder"_s, Paths::jsonText(root) },
         { u"options"_s, options }, { u"duplicates"_s, model.totalDuplicates() },
         { u"reclaimableBytes"_s, model.selectedBytes() },
-        { u"unreadable"_s, unreadableJson(root, model.unreadable()) } };
-    const bool confirm = command.apply && !groups.isEmpty();
+        { u"unreadable"_s, unreadableJson(root, model.unreadable()) }, { u"notes"_s, notes } };
+    const bool confirm = command.apply && !selected.isEmpty();
     if (confirm && session.signalWatch.caught())
         return interruptedUnchanged(session);
     if (confirm) {
@@ -454,9 +474,14 @@ int runDuplicates(const CliCommand& command, CliSession& session)
         for (qsizetype g = 0; g < groups.size(); ++g) {
             const DuplicateFinder::Group& group = groups.at(g);
             QJsonArray copyItems;
-            for (qsizetype c = 0; c < copies.at(g).size(); ++c)
-                copyItems.append(merged(changeJson(root, copies.at(g).at(c)),
-                    audioJson(group.duplicateIdentities.value(c).size, group.duplicateProperties.value(c))));
+            for (qsizetype c = 0; c < copies.at(g).size(); ++c) {
+                QJsonObject copy = merged(changeJson(root, copies.at(g).at(c)),
+                    audioJson(group.duplicateIdentities.value(c).size, group.duplicateProperties.value(c)));
+                // Copies that share their audio bytes with the kept copy are alike through and through.
+                copy.insert(u"similarity"_s, group.duplicateSimilarities.value(c, 1.0));
+                copy.insert(u"selected"_s, selected.contains(group.duplicates.at(c)));
+                copyItems.append(copy);
+            }
             groupItems.append(QJsonObject { { u"keeper"_s, jsonPath(root, group.keeper) },
                 { u"size"_s, group.fileSize }, { u"match"_s, matchWord(group.match) },
                 { u"kept"_s, audioJson(group.keeperIdentity.size, group.keeperProperties) },

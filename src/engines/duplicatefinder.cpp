@@ -1,6 +1,7 @@
 #include "engines/duplicatefinder.h"
 
 #include "engines/keeperorder.h"
+#include "engines/recordingmatcher.h"
 #include "model/collation.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
@@ -8,6 +9,7 @@
 #include "model/trashrestore.h"
 #include "model/volume.h"
 #include "tags/audiopayload.h"
+#include "tags/fingerprinter.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -556,6 +558,14 @@ void makeKeeper(Group& group, qsizetype copy)
     std::swap(group.keeperProperties, group.duplicateProperties[copy]);
     // Each file's own size stays with it; fileSize is the keeper's.
     group.fileSize = group.keeperIdentity.size > 0 ? group.keeperIdentity.size : group.fileSize;
+    if (group.duplicateFingerprints.size() != group.duplicates.size())
+        return;
+    // Copies of one recording matched the old keeper; how alike each is to the new one is measured.
+    std::swap(group.keeperFingerprint, group.duplicateFingerprints[copy]);
+    group.duplicateSimilarities.resize(group.duplicates.size());
+    for (qsizetype i = 0; i < group.duplicates.size(); ++i)
+        group.duplicateSimilarities[i]
+            = RecordingMatcher::compare(group.keeperFingerprint, group.duplicateFingerprints.at(i)).similarity;
 }
 
 void preferFolders(QList<Group>& groups, const QStringList& folders)
@@ -603,6 +613,18 @@ QString reasonToKeep(const Group& group, qsizetype copy, const std::optional<Fil
         return QStringLiteral("the kept copy changed since the scan");
     if (current && *current != group.duplicateIdentities.value(copy))
         return FileServices::changedSinceScan();
+    const QString& path = group.duplicates.at(copy);
+    // Copies of one recording differ in their bytes: what must not have changed is each file's
+    // sound, which a rewrite within the time stamps' resolution could change unseen.
+    if (current && group.match == DuplicateMatch::recording) {
+        if (!FileServices::hasUnreliableTimes(path) && !FileServices::hasUnreliableTimes(group.keeper))
+            return {};
+        if (Fingerprinter::fingerprintFile(group.keeper).items != group.keeperFingerprint)
+            return QStringLiteral("the kept copy changed since the scan");
+        if (Fingerprinter::fingerprintFile(path).items != group.duplicateFingerprints.value(copy))
+            return FileServices::changedSinceScan();
+        return {};
+    }
     // Copies of the same audio differ in their tags: their audio is compared again before each move.
     if (current && group.match != DuplicateMatch::bytes) {
         if (!stillSame(group, copy))
@@ -610,7 +632,6 @@ QString reasonToKeep(const Group& group, qsizetype copy, const std::optional<Fil
         return {};
     }
     // A rewrite within the time stamps' resolution leaves the identity as it was.
-    const QString& path = group.duplicates.at(copy);
     if (current && (FileServices::hasUnreliableTimes(path) || FileServices::hasUnreliableTimes(group.keeper))
         && !FileServices::contentsEqual(group.keeper, path))
         return QStringLiteral("no longer identical to the kept copy");

@@ -14,6 +14,7 @@
 #include <QUuid>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 // Finds files with byte-for-byte identical contents, picks the copy of each set that stays in
 // place, and moves confirmed copies to the Trash. Holds no state.
@@ -32,6 +33,12 @@ struct Group {
     DuplicateMatch match = DuplicateMatch::bytes; // what the files of the group share
     AudioProperties keeperProperties {};
     QList<AudioProperties> duplicateProperties {}; // parallel to duplicates
+    // Where copies are the same recording in other encodings: how alike each copy sounds to the
+    // kept copy, 0 to 1, parallel to duplicates, and the acoustic fingerprint the scan made of
+    // each file. Empty where the copies share their bytes.
+    QList<double> duplicateSimilarities {};
+    std::vector<quint32> keeperFingerprint {};
+    QList<std::vector<quint32>> duplicateFingerprints {}; // parallel to duplicates
 
     friend bool operator==(const Group&, const Group&) = default;
 };
@@ -67,7 +74,8 @@ QList<Group> findCopies(
     const QStringList& files, DuplicateMatch match, const Progress& progress, const StopToken& stop = {});
 
 // Makes the copy at index copy the group's keeper, with what the scan saw of it; the old keeper
-// takes its place among the copies.
+// takes its place among the copies. Where copies are the same recording, each copy's similarity
+// is then measured against the new keeper.
 void makeKeeper(Group& group, qsizetype copy);
 
 // In each group, the first folder in order that holds a file of the group keeps it: the keeper
@@ -100,7 +108,8 @@ struct CopyOutcome {
 
 // Moves one copy of the group to the Trash while it and the kept copy are still the files the
 // scan compared; where either lies on a volume with unreliable time stamps, the two are compared
-// byte for byte once more first. After the move the kept copy must still be at its path with the
+// byte for byte once more first (for copies of one recording, each is fingerprinted again and must
+// give the fingerprint the scan made). After the move the kept copy must still be at its path with the
 // identity the scan saw; when it is not (the two were one file seen through two paths, or
 // something else took it meanwhile), the copy is put back from the Trash at once.
 CopyOutcome trashCopy(const Group& group, qsizetype copy);

@@ -70,22 +70,41 @@ std::vector<quint64> voteKeys(const std::vector<quint32>& items)
     return keys;
 }
 
-} // namespace
+// A fingerprint with its vote keys and its count of sound items, made once for all its comparisons.
+struct Prepared {
+    const std::vector<quint32>* items = nullptr;
+    std::vector<quint64> keys;
+    int sound = 0;
+};
 
-Comparison compare(const std::vector<quint32>& a, const std::vector<quint32>& b, int maxOffset)
+Prepared prepared(const std::vector<quint32>& items)
 {
-    // One order of the two, so that a tie in the vote is settled the same way both ways round.
-    if (b < a) {
-        Comparison swapped = compare(b, a, maxOffset);
+    return { &items, voteKeys(items), soundItems(items) };
+}
+
+Comparison compareSorted(const Prepared& first, const Prepared& second, int maxOffset);
+
+// Compares in one order of the two, so that a tie in the vote is settled the same way both ways round.
+Comparison compareBoth(const Prepared& first, const Prepared& second, int maxOffset)
+{
+    if (*second.items < *first.items) {
+        Comparison swapped = compareSorted(second, first, maxOffset);
         swapped.offset = -swapped.offset;
         return swapped;
     }
+    return compareSorted(first, second, maxOffset);
+}
+
+Comparison compareSorted(const Prepared& first, const Prepared& second, int maxOffset)
+{
+    const std::vector<quint32>& a = *first.items;
+    const std::vector<quint32>& b = *second.items;
     Comparison result;
     if (a.empty() || b.empty())
         return result;
     // Vote: every pair of items whose top bits agree votes for the offset that aligns them.
-    const std::vector<quint64> keysA = voteKeys(a);
-    const std::vector<quint64> keysB = voteKeys(b);
+    const std::vector<quint64>& keysA = first.keys;
+    const std::vector<quint64>& keysB = second.keys;
     std::vector<int> votes(size_t(2 * maxOffset + 1), 0);
     size_t i = 0;
     size_t j = 0;
@@ -129,7 +148,7 @@ Comparison compare(const std::vector<quint32>& a, const std::vector<quint32>& b,
         if (votes[size_t(order[k])] > 0)
             offsets.push_back(order[k] - maxOffset);
     }
-    const double shorter = std::max(1, std::min(soundItems(a), soundItems(b)));
+    const double shorter = std::max(1, std::min(first.sound, second.sound));
     for (const int offset : offsets) {
         const auto [errors, counted] = bitErrors(a, b, offset);
         if (counted == 0)
@@ -147,6 +166,13 @@ Comparison compare(const std::vector<quint32>& a, const std::vector<quint32>& b,
         }
     }
     return result;
+}
+
+} // namespace
+
+Comparison compare(const std::vector<quint32>& a, const std::vector<quint32>& b, int maxOffset)
+{
+    return compareBoth(prepared(a), prepared(b), maxOffset);
 }
 
 Exclusion exclusionOf(const Recording& recording)
@@ -283,6 +309,18 @@ struct Match {
     double similarity = 0;
 };
 
+// Runs work(worker) on every core, the calling thread included, and waits for all of them.
+template <typename Work> void onAllCores(int count, Work work)
+{
+    const int workers = std::clamp(QThread::idealThreadCount(), 1, std::max(1, count));
+    std::vector<std::thread> threads;
+    for (int w = 1; w < workers; ++w)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 } // namespace
 
 QList<std::pair<int, int>> candidatePairs(const QList<Recording>& recordings, const StopToken& stop)
@@ -310,11 +348,21 @@ Grouping group(const QList<Recording>& recordings, const KeeperOrder& keeperFirs
     const Index index = buildIndex(recordings, eligible);
     const int count = int(index.byLength.size());
 
+    // Each fingerprint's vote keys are made once, on all cores, for all of its comparisons.
+    std::vector<Prepared> ready(size_t(recordings.size()));
+    std::atomic<int> nextPrepared = 0;
+    onAllCores(count, [&] {
+        for (int r = nextPrepared++; r < count && !stop.stopRequested(); r = nextPrepared++) {
+            const int x = index.byLength[size_t(r)];
+            ready[size_t(x)] = prepared(recordings[x].fingerprint);
+        }
+    });
+
     // Every candidate pair is compared once, on all cores; each worker keeps its own tallies.
     std::mutex matchesLock;
     std::vector<Match> matches;
     std::atomic<int> next = 0;
-    const auto run = [&] {
+    onAllCores(count, [&] {
         std::vector<quint16> shared(size_t(count), 0);
         std::vector<int> touched;
         std::vector<Match> found;
@@ -322,21 +370,14 @@ Grouping group(const QList<Recording>& recordings, const KeeperOrder& keeperFirs
             const int x = index.byLength[size_t(r)];
             visitCandidates(index, r, shared, touched, [&](int other) {
                 const int y = index.byLength[size_t(other)];
-                const Comparison comparison = compare(recordings[x].fingerprint, recordings[y].fingerprint);
+                const Comparison comparison = compareBoth(ready[size_t(x)], ready[size_t(y)], defaultMaxOffset);
                 if (comparison.similarity >= matchThreshold)
                     found.push_back({ x, y, comparison.similarity });
             });
         }
         const std::lock_guard lock(matchesLock);
         matches.insert(matches.end(), found.begin(), found.end());
-    };
-    const int workers = std::clamp(QThread::idealThreadCount(), 1, std::max(1, count));
-    std::vector<std::thread> threads;
-    for (int w = 1; w < workers; ++w)
-        threads.emplace_back(run);
-    run();
-    for (std::thread& thread : threads)
-        thread.join();
+    });
     if (stop.stopRequested())
         return { {}, result.exclusions };
 

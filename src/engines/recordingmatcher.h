@@ -35,7 +35,8 @@ struct Comparison {
 // Compares two raw fingerprints: the offset that most items' top bits agree on, then the bits
 // that differ over the aligned items, the items that encode silence left out. Offsets beyond
 // maxOffset items either way are not considered.
-Comparison compare(const std::vector<quint32>& a, const std::vector<quint32>& b, int maxOffset = 80);
+inline constexpr int defaultMaxOffset = 80;
+Comparison compare(const std::vector<quint32>& a, const std::vector<quint32>& b, int maxOffset = defaultMaxOffset);
 
 // Why a file takes no part in grouping.
 enum class Exclusion {

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +59,28 @@ QString difference(const DuplicateFinder::Group& group, qsizetype copy)
     const qint64 size = group.duplicateIdentities.value(copy).size;
     if (other.tagScore != kept.tagScore || size != group.keeperIdentity.size)
         parts.append(other.tagScore < kept.tagScore ? u"fewer tags"_s : u"other tags"_s);
-    return parts.isEmpty() ? u"same audio"_s : parts.join(u", "_s);
+    if (parts.isEmpty())
+        return group.match == DuplicateMatch::recording ? u"same recording"_s : u"same audio"_s;
+    return parts.join(u", "_s);
+}
+
+QString similarity(const DuplicateFinder::Group& group, qsizetype copy)
+{
+    if (group.match != DuplicateMatch::recording || copy < 0 || copy >= group.duplicateSimilarities.size())
+        return {};
+    const int percent = int(std::floor(group.duplicateSimilarities.at(copy) * 100.0));
+    return u"%1 % similar"_s.arg(percent);
+}
+
+QString copyDetail(const DuplicateFinder::Group& group, qsizetype copy)
+{
+    QStringList parts;
+    if (const QString coding = audioSummary(group.duplicateProperties.value(copy)); !coding.isEmpty())
+        parts.append(coding);
+    if (const QString alike = similarity(group, copy); !alike.isEmpty())
+        parts.append(alike);
+    parts.append(difference(group, copy));
+    return parts.join(u" · "_s);
 }
 
 } // namespace CopyNotes

@@ -15,4 +15,12 @@ QString audioSummary(const AudioProperties& properties);
 // the same, otherwise "other tags", "other format", "other bitrate" and so on.
 QString difference(const DuplicateFinder::Group& group, qsizetype copy);
 
+// How alike the copy sounds to the kept copy, as "97 % similar", rounded down so that a copy
+// shown at the bar of pre-selection is over it; empty where the copies share their bytes.
+QString similarity(const DuplicateFinder::Group& group, qsizetype copy);
+
+// What the list shows of a copy: its coding, its similarity and what differs from the kept copy,
+// joined by middle dots.
+QString copyDetail(const DuplicateFinder::Group& group, qsizetype copy);
+
 } // namespace CopyNotes

@@ -4,6 +4,7 @@
 #include "model/fileservices.h"
 #include "model/paths.h"
 #include "model/trashrestore.h"
+#include "model/scancache.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/wording.h"
 
@@ -115,6 +116,47 @@ qint64 DuplicatesViewModel::selectedBytes() const
     return bytes;
 }
 
+bool DuplicatesViewModel::preselected(const DuplicateFinder::Group& group, qsizetype copy)
+{
+    return group.match != DuplicateMatch::recording || group.duplicateSimilarities.value(copy) >= preselectedSimilarity;
+}
+
+QSet<QString> DuplicatesViewModel::preselectedPaths() const
+{
+    QSet<QString> paths;
+    for (const DuplicateFinder::Group& group : m_groups) {
+        for (qsizetype i = 0; i < group.duplicates.size(); ++i) {
+            if (preselected(group, i))
+                paths.insert(group.duplicates.at(i));
+        }
+    }
+    return paths;
+}
+
+QString DuplicatesViewModel::fileNotesSummary() const
+{
+    if (m_fileNotes.isEmpty())
+        return {};
+    return u"%1 files were not compared"_s.arg(m_fileNotes.size());
+}
+
+QStringList DuplicatesViewModel::fileNoteLines() const
+{
+    QStringList lines;
+    const QString root = scannedFolder();
+    for (const RecordingFinder::FileNote& note : m_fileNotes) {
+        // A note outside the folder, as the cache's, keeps its full path.
+        lines.append(Paths::displayText(Paths::relative(root, note.path)) + u": "_s + note.note);
+    }
+    return lines;
+}
+
+void DuplicatesViewModel::setFileNotes(const QList<RecordingFinder::FileNote>& fileNotes)
+{
+    m_fileNotes = fileNotes;
+    emit fileNotesChanged();
+}
+
 QSet<QString> DuplicatesViewModel::allDuplicatePaths() const
 {
     QSet<QString> paths;
@@ -127,7 +169,7 @@ QSet<QString> DuplicatesViewModel::allDuplicatePaths() const
 
 void DuplicatesViewModel::keepResults(bool keep)
 {
-    m_kept = keep ? Kept { m_groups, m_selectedPaths, failures(), m_failedCopies } : Kept {};
+    m_kept = keep ? Kept { m_groups, m_selectedPaths, failures(), m_failedCopies, m_fileNotes } : Kept {};
 }
 
 void DuplicatesViewModel::restoreKeptResults()
@@ -137,6 +179,7 @@ void DuplicatesViewModel::restoreKeptResults()
     setSelectedPaths(kept.selectedPaths);
     setFailures(kept.failures);
     setFailedCopies(kept.failedCopies);
+    setFileNotes(kept.fileNotes);
 }
 
 void DuplicatesViewModel::clearResults()
@@ -145,6 +188,7 @@ void DuplicatesViewModel::clearResults()
     setSelectedPaths({});
     setFailures({});
     setFailedCopies({});
+    setFileNotes({});
 }
 
 void DuplicatesViewModel::setFailedCopies(const QHash<QString, QString>& failedCopies)
@@ -155,26 +199,40 @@ void DuplicatesViewModel::setFailedCopies(const QHash<QString, QString>& failedC
 
 void DuplicatesViewModel::scan()
 {
-    if (m_match == DuplicateMatch::recording) {
-        setResultMessage(u"Finding the same recording in any format is not available yet."_s);
-        setResultStyle(ResultStyle::warning);
-        return;
-    }
+    // What a scan finds, with the notes of a search for the same recording.
+    struct Found {
+        QList<DuplicateFinder::Group> groups;
+        QList<RecordingFinder::FileNote> notes;
+    };
+    const bool recording = m_match == DuplicateMatch::recording;
     ScanWording wording;
     wording.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
-    wording.step = [](int index, int total) { return u"Hashing candidate %1 of %2…"_s.arg(index).arg(total); };
-    startScan<QList<DuplicateFinder::Group>>(
+    wording.step = [recording](int index, int total) {
+        return (recording ? u"Fingerprinting %1 of %2…"_s : u"Hashing candidate %1 of %2…"_s).arg(index).arg(total);
+    };
+    startScan<Found>(
         std::move(wording),
         [match = m_match, preferred = m_preferredFolders](
             const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
-            QList<DuplicateFinder::Group> groups = DuplicateFinder::findCopies(files, match, progress, stop);
-            DuplicateFinder::preferFolders(groups, preferred);
-            return groups;
+            Found found;
+            if (match == DuplicateMatch::recording) {
+                ScanCache cache;
+                RecordingFinder::Search search = RecordingFinder::findRecordings(files, progress, stop, &cache);
+                found.groups = std::move(search.groups);
+                found.notes = std::move(search.notes);
+                if (!search.cacheNote.isEmpty())
+                    found.notes.append({ ScanCache::defaultPath(), search.cacheNote });
+            } else {
+                found.groups = DuplicateFinder::findCopies(files, match, progress, stop);
+            }
+            DuplicateFinder::preferFolders(found.groups, preferred);
+            return found;
         },
         [] { return true; },
-        [this](QList<DuplicateFinder::Group> groups) {
-            setGroups(groups);
-            setSelectedPaths(allDuplicatePaths());
+        [this](Found found) {
+            setGroups(found.groups);
+            setFileNotes(found.notes);
+            setSelectedPaths(preselectedPaths());
         });
 }
 
@@ -204,6 +262,10 @@ void DuplicatesViewModel::keepCopy(const QString& path)
         QSet<QString> selected = m_selectedPaths;
         selected.remove(path);
         selected.insert(group.duplicates.at(copy));
+        for (qsizetype i = 0; i < group.duplicates.size(); ++i) {
+            if (!preselected(group, i))
+                selected.remove(group.duplicates.at(i));
+        }
         setGroups(groups);
         setSelectedPaths(selected);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/duplicatefinder.h"
+#include "engines/recordingfinder.h"
 #include "workflows/toolmodel.h"
 
 #include <QHash>
@@ -22,6 +23,7 @@ class DuplicatesViewModel : public ToolModel {
     // Written directly here: the failures come from the last batch, not from a list of plans.
     Q_PROPERTY(QStringList failures READ failures WRITE setFailures NOTIFY failuresChanged)
     Q_PROPERTY(QHash<QString, QString> failedCopies READ failedCopies NOTIFY failedCopiesChanged)
+    Q_PROPERTY(QList<RecordingFinder::FileNote> fileNotes READ fileNotes NOTIFY fileNotesChanged)
 
 public:
     explicit DuplicatesViewModel(QObject* parent = nullptr);
@@ -35,6 +37,18 @@ public:
     // The copies of the last batch that failed, by path, with the reason of each: also a copy
     // that went to the Trash but could not be brought back when its kept copy was lost.
     QHash<QString, QString> failedCopies() const { return m_failedCopies; }
+    // The files the last scan could not judge, or left out of the comparison, each with the
+    // reason, and what went wrong with the scan cache: only a search for the same recording
+    // gives them.
+    QList<RecordingFinder::FileNote> fileNotes() const { return m_fileNotes; }
+    // "{n} files were not compared", shown beside the review; empty when there is no note.
+    QString fileNotesSummary() const;
+    // One "{path}: {note}" line per file note, its path below the folder.
+    QStringList fileNoteLines() const;
+
+    // From this similarity to the kept copy up, a copy of the same recording is included when the
+    // scan ends; the copies below it stay in their group for the user to include.
+    static constexpr double preselectedSimilarity = 0.9;
 
     void setGroups(const QList<DuplicateFinder::Group>& groups);
     void setSelectedPaths(const QSet<QString>& selectedPaths);
@@ -50,6 +64,9 @@ public:
     Q_INVOKABLE void removePreferredFolder(const QString& preferred);
     using ToolModel::setFailures;
 
+    // Whether the copy at index copy of the group is included when a scan ends.
+    static bool preselected(const DuplicateFinder::Group& group, qsizetype copy);
+
     // The number of extra copies over all groups.
     int totalDuplicates() const;
     // The bytes that moving the included copies to the Trash frees once it is emptied: a file
@@ -57,7 +74,7 @@ public:
     qint64 selectedBytes() const;
 
     // Starts a scan of the folder and returns at once; does nothing without a folder. The progress
-    // counts the candidates being hashed.
+    // counts the candidates being hashed, or for the same recording, the files being decoded.
     Q_INVOKABLE void scan();
     // Includes the copy when it is excluded, excludes it otherwise.
     Q_INVOKABLE void toggle(const QString& path);
@@ -65,7 +82,9 @@ public:
     Q_INVOKABLE void selectAll();
     // Makes the copy at path the kept copy of its group, with what the scan saw of it, so that the
     // checks before each move guard it; the old kept copy takes its place among the extra copies,
-    // included. Does nothing when path is not an extra copy of any group.
+    // included. Copies of the same recording that are not alike enough to the new kept copy to be
+    // included at a scan's end are excluded. Does nothing when path is not an extra copy of any
+    // group.
     Q_INVOKABLE void keepCopy(const QString& path);
     // Moves the included copies to the Trash and words the result; does nothing when none is included.
     Q_INVOKABLE void trashSelected();
@@ -79,13 +98,16 @@ signals:
     void preferredFoldersChanged();
     void selectedPathsChanged();
     void failedCopiesChanged();
+    void fileNotesChanged();
 
 private:
     void keepResults(bool keep) override;
     void restoreKeptResults() override;
     void clearResults() override;
     QSet<QString> allDuplicatePaths() const;
+    QSet<QString> preselectedPaths() const;
     void setFailedCopies(const QHash<QString, QString>& failedCopies);
+    void setFileNotes(const QList<RecordingFinder::FileNote>& fileNotes);
 
     // The groups, selection and failures shown before the running scan.
     struct Kept {
@@ -93,6 +115,7 @@ private:
         QSet<QString> selectedPaths;
         QStringList failures;
         QHash<QString, QString> failedCopies;
+        QList<RecordingFinder::FileNote> fileNotes;
     };
     Kept m_kept;
 
@@ -101,4 +124,5 @@ private:
     QStringList m_preferredFolders;
     QSet<QString> m_selectedPaths;
     QHash<QString, QString> m_failedCopies;
+    QList<RecordingFinder::FileNote> m_fileNotes;
 };

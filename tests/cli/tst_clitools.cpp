@@ -418,8 +418,13 @@ void TestCliTools::exitStatus_data()
         << u"cannot keep copies in “ROOT/B”: it is not inside"_s;
     QTest::newRow("unknown match") << QStringList { u"duplicates"_s, u"ROOT"_s, u"--match"_s, u"tags"_s } << 2
                                    << u"--match takes bytes|audio|recording, not “tags”"_s;
-    QTest::newRow("match recording is not there yet")
-        << QStringList { u"duplicates"_s, u"ROOT"_s, u"--match=recording"_s } << 2 << u"not available yet"_s;
+    QTest::newRow("match recording, nothing alike")
+        << QStringList { u"duplicates"_s, u"ROOT"_s, u"--match=recording"_s } << 0 << QString();
+    QTest::newRow("cache without what to do") << QStringList { u"cache"_s } << 2 << u"cache takes info or clear"_s;
+    QTest::newRow("cache with something else to do")
+        << QStringList { u"cache"_s, u"drop"_s } << 2 << u"cache takes info or clear"_s;
+    QTest::newRow("cache with a folder") << QStringList { u"cache"_s, u"info"_s, u"ROOT"_s } << 2
+                                         << u"cache takes info or clear"_s;
     QTest::newRow("unknown source") << QStringList { u"rename"_s, u"ROOT"_s, u"--source"_s, u"id3"_s } << 2
                                     << u"--source takes tags|csv|filename|song-artist|artist-song"_s;
     QTest::newRow("--apply with a value")

@@ -53,6 +53,7 @@ private slots:
     void menuKeepsTheCopy();
     void matchMenuSetsTheMatch();
     void preferredFolders();
+    void recordingRowsShowSimilarity();
 
 private:
     void pickAndScan();
@@ -489,6 +490,42 @@ void TestDuplicatesView::menuKeepsTheCopy()
     }
 }
 
+// In a search for the same recording each copy's line shows how alike it is to the kept copy;
+// only the copies over the bar start included; files that could not be judged are said.
+void TestDuplicatesView::recordingRowsShowSimilarity()
+{
+    for (const QString& kind : { u"flac.flac"_s, u"mp3hi.mp3"_s, u"opus.opus"_s, u"aac.m4a"_s })
+        TestTree::copyFixture(u"recordings/p01_"_s + kind, m_root, u"rec/p01_"_s + kind);
+    TestTree::copyFixture(u"recordings/x_short.mp3"_s, m_root, u"rec/intro.mp3"_s);
+    emit m_page->matchMenu()->menu()->activated(2);
+    QCOMPARE(m_page->model()->match(), DuplicateMatch::recording);
+    pickAndScan();
+
+    const QList<DuplicateFinder::Group> groups = m_page->model()->groups();
+    QCOMPARE(groups.size(), 1);
+    const DuplicateFinder::Group& group = groups.first();
+    QCOMPARE(group.keeper, path(u"rec/p01_flac.flac"_s));
+    GroupListModel* lines = m_page->groupLines();
+    QCOMPARE(lines->rowCount(), 4);
+    bool someLeft = false;
+    for (int line = 1; line < lines->rowCount(); ++line) {
+        const qsizetype copy = group.duplicates.indexOf(lines->duplicatePathAt(line));
+        QVERIFY(copy >= 0);
+        const double similarity = group.duplicateSimilarities.at(copy);
+        const QString detail = lines->index(line).data(GroupListModel::DetailRole).toString();
+        const QString percent = u" · %1 % similar · "_s.arg(int(similarity * 100));
+        QVERIFY2(detail.contains(percent), qPrintable(detail + u" lacks"_s + percent));
+        const bool included = similarity >= DuplicatesViewModel::preselectedSimilarity;
+        QCOMPARE(lines->index(line).data(GroupListModel::IncludedRole).toBool(), included);
+        someLeft = someLeft || !included;
+    }
+    QVERIFY2(someLeft, "the set has a copy under the bar");
+
+    QVERIFY(shown(m_page->notComparedLabel(), m_page));
+    QCOMPARE(m_page->notComparedLabel()->text(), u"1 files were not compared"_s);
+    QVERIFY(m_page->failureList()->lines().contains(u"rec/intro.mp3: Not compared: shorter than 10 seconds"_s));
+}
+
 QTEST_MAIN(TestDuplicatesView)
 // The menu offers the matches the finder has, and a choice goes to the model.
 void TestDuplicatesView::matchMenuSetsTheMatch()
@@ -502,7 +539,7 @@ void TestDuplicatesView::matchMenuSetsTheMatch()
     const auto* items = qobject_cast<QStandardItemModel*>(menu->model());
     QVERIFY(items);
     QVERIFY(items->item(1)->isEnabled());
-    QVERIFY(!items->item(2)->isEnabled());
+    QVERIFY(items->item(2)->isEnabled());
 
     pickAndScan();
     QCOMPARE(m_page->model()->groups().size(), 2);

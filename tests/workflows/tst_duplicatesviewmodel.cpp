@@ -131,7 +131,6 @@ private slots:
     void preferredFolderOutsideRefused_data();
     void preferredFolderOutsideRefused();
     void audioBatchUndone();
-    void recordingNotAvailable();
 };
 
 void TestDuplicatesViewModel::initialState()
@@ -947,23 +946,6 @@ void TestDuplicatesViewModel::audioBatchUndone()
         QVERIFY(restored.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
         QCOMPARE(restored.readAll(), original.readAll());
     }
-}
-
-// The match of the same recording in other encodings is offered to no scan yet.
-void TestDuplicatesViewModel::recordingNotAvailable()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    build(dir.path(), { { u"a.mp3"_s, mp3 }, { u"b.mp3"_s, mp3 } });
-    DuplicatesViewModel model;
-    model.setFolder(dir.path());
-    model.setMatch(DuplicateMatch::recording);
-    QSignalSpy scanning(&model, &DuplicatesViewModel::isScanningChanged);
-    model.scan();
-    QCOMPARE(scanning.count(), 0);
-    QVERIFY(!model.scanned());
-    QCOMPARE(model.resultStyle(), ResultStyle::warning);
-    QVERIFY(!model.resultMessage().isEmpty());
 }
 
 #include "tst_duplicatesviewmodel.moc"

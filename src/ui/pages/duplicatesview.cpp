@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -59,9 +58,6 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     for (const DuplicateMatch match : allCases<DuplicateMatch>())
         matches.append(label(match));
     m_matchMenu = new OptionMenu(QStringLiteral("Count as copies"), matches, searchStep);
-    // Matching the same recording in other encodings is not there yet.
-    if (auto* items = qobject_cast<QStandardItemModel*>(m_matchMenu->menu()->model()))
-        items->item(int(allCases<DuplicateMatch>().indexOf(DuplicateMatch::recording)))->setEnabled(false);
     searchStep->addContent(m_matchMenu);
 
     auto* preferred = new QWidget(searchStep);
@@ -135,10 +131,12 @@ DuplicatesView::DuplicatesView(QWidget* parent)
         m_review));
 
     m_unreadable = makeLabel(QString(), Fonts::system(11), Palette::warning(), m_reviewStep);
+    m_notCompared = makeLabel(QString(), Fonts::system(11), Palette::warning(), m_reviewStep);
     m_banner = new ResultBanner(QString(), ResultStyle::success, m_reviewStep);
     m_failures = new FailureList(m_reviewStep);
     m_reviewStep->addContent(m_cleanBanner);
     m_reviewStep->addContent(m_unreadable);
+    m_reviewStep->addContent(m_notCompared);
     m_reviewStep->addContent(m_review);
     m_reviewStep->addContent(m_banner);
     m_reviewStep->addContent(m_failures);
@@ -224,6 +222,7 @@ DuplicatesView::DuplicatesView(QWidget* parent)
              &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged,
              &DuplicatesViewModel::unreadableChanged })
         connect(model, signal, this, &DuplicatesView::redraw);
+    connect(model, &DuplicatesViewModel::fileNotesChanged, this, &DuplicatesView::redraw);
     for (const auto signal : { &DuplicatesViewModel::groupsChanged, &DuplicatesViewModel::selectedPathsChanged })
         connect(model, signal, this, &DuplicatesView::redraw);
     redrawGroups();
@@ -310,7 +309,10 @@ void DuplicatesView::redraw()
     // What the scan could not read goes with the review, clean or not.
     m_unreadable->setVisible(scanned && !m_model->unreadable().isEmpty());
     m_unreadable->setText(m_model->unreadableNote());
-    m_failures->setLines(m_model->failureListLines());
+    // Files a search for the same recording could not judge are listed with what it could not read.
+    m_notCompared->setVisible(scanned && !m_model->fileNotes().isEmpty());
+    m_notCompared->setText(m_model->fileNotesSummary());
+    m_failures->setLines(m_model->failureListLines() + (scanned ? m_model->fileNoteLines() : QStringList()));
     focus.handOver({ m_list, m_confirm, m_findButton });
 }
 

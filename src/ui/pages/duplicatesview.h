@@ -57,6 +57,7 @@ public:
     ResultBanner* banner() const { return m_banner; }
     FailureList* failureList() const { return m_failures; }
     QLabel* unreadableLabel() const { return m_unreadable; }
+    QLabel* notComparedLabel() const { return m_notCompared; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +92,7 @@ private:
     StyledButton* m_confirm;
     StyledButton* m_cancel;
     QLabel* m_unreadable;
+    QLabel* m_notCompared = nullptr;
     ResultBanner* m_banner;
     FailureList* m_failures;
 };

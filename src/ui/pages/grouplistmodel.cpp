@@ -22,11 +22,7 @@ void GroupListModel::setGroups(const QList<DuplicateFinder::Group>& groups)
         lines.append(
             { Kind::keeper, group.keeper, heading.join(QStringLiteral(" · ")), group.duplicates.isEmpty(), lastGroup });
         for (qsizetype d = 0; d < group.duplicates.size(); ++d) {
-            QStringList detail;
-            if (const QString coding = CopyNotes::audioSummary(group.duplicateProperties.value(d)); !coding.isEmpty())
-                detail.append(coding);
-            detail.append(CopyNotes::difference(group, d));
-            lines.append({ Kind::duplicate, group.duplicates.at(d), detail.join(QStringLiteral(" · ")),
+            lines.append({ Kind::duplicate, group.duplicates.at(d), CopyNotes::copyDetail(group, d),
                 d == group.duplicates.size() - 1, lastGroup });
         }
     }
