@@ -167,7 +167,8 @@ void DuplicatesViewModel::scan()
         std::move(wording),
         [match = m_match, preferred = m_preferredFolders](
             const QStringList& files, const BackgroundScan::Progress& progress, const StopToken& stop) {
-            QList<DuplicateFinder::Group> groups = DuplicateFinder::findCopies(files, match, progress, stop);
+            QList<DuplicateFinder::Group> groups
+                = DuplicateFinder::findCopies(files, match, progress, stop, progress.bytes);
             DuplicateFinder::preferFolders(groups, preferred);
             return groups;
         },
