@@ -155,7 +155,7 @@ void TestRestructureViewModel::everyAssignmentNotifies()
         QVERIFY2(property.write(&model, property.read(&model)), property.name());
         QVERIFY2(spy.count() == 1, property.name());
     }
-    QCOMPARE(writable, 16);
+    QCOMPARE(writable, 19);
 }
 
 void TestRestructureViewModel::scanWithoutFolderDoesNothing()
