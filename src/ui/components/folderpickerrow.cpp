@@ -53,9 +53,10 @@ void FolderPickerRow::choose()
     if (!chosen)
         return;
     emit picked(*chosen);
-    // The page has redrawn for the new folder; the next step takes the focus, so Return goes on.
-    if (m_next && m_next->isVisible() && m_next->isEnabled())
-        m_next->takeFocus(keyboard);
+    // The page has redrawn for the new folder; for the keyboard user the next step takes the
+    // focus, so that Return goes on rather than opening the dialog again.
+    if (keyboard && m_next && m_next->isVisible() && m_next->isEnabled())
+        m_next->takeFocus(true);
 }
 
 void FolderPickerRow::pick(const QString& folder)

@@ -29,7 +29,8 @@ public:
     void pick(const QString& folder);
     // Where the folder dialog opens now.
     QString dialogStart() const;
-    // The control that takes the focus after a folder is chosen in the dialog, when it can.
+    // The control that takes the focus after a folder is chosen in the dialog reached with the
+    // keyboard, when it can.
     void setNextFocus(FocusRingButton* next);
 
     ElidedLabel* pathLabel() const { return m_path; }
