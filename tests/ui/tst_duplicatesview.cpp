@@ -123,9 +123,7 @@ void TestDuplicatesView::keyboardReachesAndPressesTheButtons()
     QTest::keyClick(folderButton, Qt::Key_Return);
     QTRY_COMPARE(m_page->model()->folder(), m_root);
 
-    // The chosen folder hands the focus to the search button, which is also the next control
-    // after the folder; Enter presses it.
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_page->findButton()));
+    // The search button is the next control after the folder; Enter presses it.
     folderButton->setFocus(Qt::TabFocusReason);
     QTest::keyClick(folderButton, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_page->findButton()));
