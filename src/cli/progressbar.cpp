@@ -1,5 +1,7 @@
 #include "cli/progressbar.h"
 
+#include "model/bytecount.h"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -38,15 +40,21 @@ bool ProgressBar::isTerminal(FILE* stream)
     return ::isatty(::fileno(stream)) == 1;
 }
 
-QString ProgressBar::line(const QString& text, int value, int total, double seconds, int width)
+QString ProgressBar::line(const QString& text, int value, int total, double seconds, int width, ProgressBytes bytes)
 {
     QString result;
     if (total > 0) {
         const int shown = qBound(0, value, total);
-        const int filled = int(qint64(barWidth) * shown / total);
+        const bool byBytes = bytes.total > 0;
+        const qint64 done = qBound(qint64(0), bytes.done, bytes.total);
+        const int filled = byBytes ? int(barWidth * done / bytes.total) : int(qint64(barWidth) * shown / total);
         result = u"["_s + QString(filled, u'#') + QString(barWidth - filled, u'-') + u"] "_s;
         result += u"%1/%2"_s.arg(shown).arg(total);
-        if (seconds > 0.2)
+        if (byBytes)
+            result += u"  %1 %"_s.arg(100 * done / bytes.total);
+        if (seconds > 0.2 && byBytes)
+            result += u"  %1/s"_s.arg(formattedByteCount(qint64(double(done) / seconds)));
+        else if (seconds > 0.2)
             result += u"  %1 files/s"_s.arg(QString::number(shown / seconds, 'f', 1));
         result += u"  "_s;
     }
@@ -56,7 +64,7 @@ QString ProgressBar::line(const QString& text, int value, int total, double seco
     return result;
 }
 
-void ProgressBar::show(const QString& text, int value, int total)
+void ProgressBar::show(const QString& text, int value, int total, ProgressBytes bytes)
 {
     if (!m_enabled)
         return;
@@ -66,6 +74,7 @@ void ProgressBar::show(const QString& text, int value, int total)
     m_text = text;
     m_value = value;
     m_total = total;
+    m_bytes = bytes;
     const bool last = total > 0 && value == total;
     const qint64 since = m_sinceDraw.isValid() ? m_sinceDraw.elapsed() : redrawIntervalMs;
     if (!m_drawn || last || since >= redrawIntervalMs)
@@ -78,7 +87,7 @@ void ProgressBar::draw()
 {
     m_redraw.stop();
     const double seconds = m_total > 0 ? double(m_sinceCountStart.elapsed()) / 1000.0 : 0.0;
-    const QString drawn = line(m_text, m_value, m_total, seconds, terminalWidth(m_stream));
+    const QString drawn = line(m_text, m_value, m_total, seconds, terminalWidth(m_stream), m_bytes);
     // The text and the numbers change together, one notification each: each line is drawn once.
     if (m_drawn && drawn == m_lastLine)
         return;

@@ -85,13 +85,21 @@ QJsonArray skippedJson(const QString& root, const QList<SkippedFile>& skipped)
 template <typename Model> bool waitForScan(Model& model, CliSession& session)
 {
     QEventLoop loop;
-    const auto show
-        = [&] { session.progress.show(model.progressText(), model.progressValue(), model.progressTotal()); };
+    const auto show = [&] {
+        session.progress.show(model.progressText(), model.progressValue(), model.progressTotal(),
+            { model.progressBytes(), model.progressBytesTotal() });
+    };
     const QList<QMetaObject::Connection> shown { QObject::connect(&model, &Model::progressTextChanged, &loop, show),
         QObject::connect(&model, &Model::progressValueChanged, &loop, show),
-        QObject::connect(&model, &Model::progressTotalChanged, &loop, show) };
+        QObject::connect(&model, &Model::progressTotalChanged, &loop, show),
+        QObject::connect(&model, &Model::progressBytesChanged, &loop, show) };
     QObject::connect(&model, &Model::scannedChanged, &loop, [&] {
         if (model.scanned())
+            loop.quit();
+    });
+    // A scan whose folder could not be used ends without a preview.
+    QObject::connect(&model, &Model::folderProblemChanged, &loop, [&] {
+        if (!model.folderProblem().isEmpty())
             loop.quit();
     });
     QObject::connect(&session.signalWatch, &SignalWatch::interrupted, &loop, &QEventLoop::quit);
@@ -113,6 +121,15 @@ int interruptedUnchanged(CliSession& session)
     session.out.flush();
     session.err << u"tessarin-cli: interrupted; nothing was changed"_s << Qt::endl;
     return ExitStatus::interruptedBy(session.signalWatch.signalNumber());
+}
+
+// The end of a command whose scan did not give a preview: its folder could not be used, or a
+// signal interrupted it; given is the folder as the command line gave it.
+template <typename Model> int notScanned(const Model& model, const QString& given, CliSession& session)
+{
+    if (!model.folderProblem().isEmpty())
+        return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(given, model.folderProblem()));
+    return interruptedUnchanged(session);
 }
 
 void printJson(CliSession& session, const QJsonObject& document)
@@ -184,7 +201,7 @@ int runPlans(Model& model, const QString& folder, const PlanWording& wording, bo
     const QString root = model.folder();
     model.scan();
     if (!waitForScan(model, session))
-        return interruptedUnchanged(session);
+        return notScanned(model, folder, session);
 
     reportUnreadable(session, model.unreadable());
 
@@ -384,7 +401,7 @@ int runDuplicates(const CliCommand& command, CliSession& session)
 
     model.scan();
     if (!waitForScan(model, session))
-        return interruptedUnchanged(session);
+        return notScanned(model, command.folder, session);
 
     reportUnreadable(session, model.unreadable());
 

@@ -103,10 +103,43 @@ std::optional<std::pair<size_t, size_t>> endsOf(const Candidate& candidate, qint
     return ends;
 }
 
+// Counts the bytes of a search for its progress. Each candidate counts its whole content once: the
+// pieces as they are read, and the rest once it is known that the rest will not be read. Reports
+// go out in steps of a thousandth of the total at least, one at a time, in rising order.
+class ByteMeter {
+public:
+    ByteMeter(const ByteProgress& report, qint64 total)
+        : m_report(report)
+        , m_total(total)
+        , m_step(std::max<qint64>(total / 1000, 1))
+    {
+    }
+
+    void add(qint64 bytes)
+    {
+        if (!m_report || bytes <= 0)
+            return;
+        const std::lock_guard lock(m_mutex);
+        m_done = std::min(m_done + bytes, m_total);
+        if (m_done - m_reported < m_step && m_done < m_total)
+            return;
+        m_reported = m_done;
+        m_report(m_done, m_total);
+    }
+
+private:
+    const ByteProgress& m_report;
+    const qint64 m_total;
+    const qint64 m_step;
+    std::mutex m_mutex;
+    qint64 m_done = 0;
+    qint64 m_reported = 0;
+};
+
 // The files of a batch that agree at both ends of their content with at least one other, as
 // classes of files that agree with one another, each in list order. A file that agrees with no
 // other has no copy, and is read no further. Empty once stop is raised.
-QList<QList<qsizetype>> agreeingAtEnds(const SizeBatch& batch, const StopToken& stop)
+QList<QList<qsizetype>> agreeingAtEnds(const SizeBatch& batch, ByteMeter& meter, const StopToken& stop)
 {
     const auto buffer = std::make_unique<char[]>(pieceSize);
     QHash<std::pair<size_t, size_t>, qsizetype> classOfEnds;
@@ -115,8 +148,10 @@ QList<QList<qsizetype>> agreeingAtEnds(const SizeBatch& batch, const StopToken& 
         if (stop.stopRequested())
             return {};
         const std::optional<std::pair<size_t, size_t>> ends = endsOf(batch.files[i], batch.size, buffer.get());
-        if (!ends)
+        if (!ends) {
+            meter.add(batch.size);
             continue;
+        }
         const auto slot = classOfEnds.constFind(*ends);
         if (slot == classOfEnds.cend()) {
             classOfEnds.insert(*ends, classes.size());
@@ -125,7 +160,13 @@ QList<QList<qsizetype>> agreeingAtEnds(const SizeBatch& batch, const StopToken& 
             classes[*slot].append(i);
         }
     }
-    classes.removeIf([](const QList<qsizetype>& members) { return members.size() < 2; });
+    // The files left out are read no further.
+    classes.removeIf([&](const QList<qsizetype>& members) {
+        if (members.size() >= 2)
+            return false;
+        meter.add(batch.size);
+        return true;
+    });
     return classes;
 }
 
@@ -153,10 +194,15 @@ struct Reading {
 // files whose pieces agree with its own, as a new lane whose digest goes on from the old one's.
 class SideBySide {
 public:
-    explicit SideBySide(const std::vector<const Candidate*>& files)
+    // Files whose contents have size bytes each; the bytes read go to meter.
+    SideBySide(const std::vector<const Candidate*>& files, qint64 size, ByteMeter& meter)
         : m_files(files)
         , m_readers(files.size())
         , m_counts(files.size(), 0)
+        , m_read(files.size(), 0)
+        , m_settled(files.size(), false)
+        , m_size(size)
+        , m_meter(meter)
         , m_pieces(std::make_unique<char[]>(size_t(pieceSize) * files.size()))
     {
     }
@@ -182,10 +228,16 @@ public:
         while (!lanes.empty()) {
             if (stop.stopRequested())
                 return std::nullopt;
+            qint64 bytesRead = 0;
             for (const Lane& lane : lanes) {
-                for (size_t f : lane.members)
+                for (size_t f : lane.members) {
                     m_counts[f] = m_readers[f].readInto(piece(f), pieceSize);
+                    const qint64 count = std::max<qint64>(m_counts[f], 0);
+                    m_read[f] += count;
+                    bytesRead += count;
+                }
             }
+            m_meter.add(bytesRead);
             std::vector<Lane> parted;
             for (Lane& lane : lanes)
                 part(lane, parted);
@@ -193,8 +245,11 @@ public:
 
             std::vector<Lane> going;
             for (Lane& lane : lanes) {
-                if (lane.members.empty() || (!loners && lane.members.size() == 1))
+                if (lane.members.empty() || (!loners && lane.members.size() == 1)) {
+                    for (size_t f : lane.members)
+                        settle(f);
                     continue;
+                }
                 const size_t first = lane.members.front();
                 if (m_counts[first] == 0) {
                     const QByteArray digest = finished(lane.context.get());
@@ -208,6 +263,9 @@ public:
             }
             lanes = std::move(going);
         }
+        // Files read to their end, and files that could not be read.
+        for (size_t f = 0; f < m_files.size(); ++f)
+            settle(f);
         return readings;
     }
 
@@ -218,6 +276,15 @@ private:
     };
 
     char* piece(size_t file) const { return m_pieces.get() + file * size_t(pieceSize); }
+
+    // Counts what is left of the file's content as done: it is read no further.
+    void settle(size_t file)
+    {
+        if (m_settled[file])
+            return;
+        m_settled[file] = true;
+        m_meter.add(m_size - m_read[file]);
+    }
 
     bool samePiece(size_t a, size_t b) const
     {
@@ -255,6 +322,10 @@ private:
     const std::vector<const Candidate*>& m_files;
     std::vector<FileServices::ContentReader> m_readers;
     std::vector<qint64> m_counts; // of the latest piece of each file; -1 after a read error
+    std::vector<qint64> m_read; // of each file so far
+    std::vector<bool> m_settled; // the file's content is counted in full
+    const qint64 m_size;
+    ByteMeter& m_meter;
     std::unique_ptr<char[]> m_pieces;
 };
 
@@ -320,11 +391,11 @@ QList<Group> groupBatch(const SizeBatch& batch, const std::vector<Reading>& read
 // The groups of one batch. Only the files that agree with another at both ends of their content
 // are read in full, side by side with those they agree with, at most sideBySideAtMost at a time;
 // where there are more, files in different turns are compared again. Empty once stop is raised.
-QList<Group> searchBatch(const SizeBatch& batch, const StopToken& stop)
+QList<Group> searchBatch(const SizeBatch& batch, ByteMeter& meter, const StopToken& stop)
 {
     std::vector<Reading> readings(size_t(batch.files.size()));
     int lanes = 0;
-    for (const QList<qsizetype>& members : agreeingAtEnds(batch, stop)) {
+    for (const QList<qsizetype>& members : agreeingAtEnds(batch, meter, stop)) {
         const qsizetype turns = (members.size() + sideBySideAtMost - 1) / sideBySideAtMost;
         for (qsizetype turn = 0; turn < turns; ++turn) {
             const qsizetype from = members.size() * turn / turns;
@@ -333,7 +404,7 @@ QList<Group> searchBatch(const SizeBatch& batch, const StopToken& stop)
             for (qsizetype m = from; m < to; ++m)
                 files.push_back(&batch.files[members[m]]);
             // A file equal to none of its turn may still equal a file of another turn.
-            const std::optional<std::vector<Reading>> read = SideBySide(files).read(turns > 1, stop);
+            const std::optional<std::vector<Reading>> read = SideBySide(files, batch.size, meter).read(turns > 1, stop);
             if (!read)
                 return {};
             for (size_t f = 0; f < files.size(); ++f) {
@@ -354,10 +425,12 @@ QList<Group> searchBatch(const SizeBatch& batch, const StopToken& stop)
 // out, and has the worker that took a batch search it.
 class SearchPass {
 public:
-    SearchPass(std::vector<SizeBatch>& batches, int fileCount, const Progress& progress, const StopToken& stop)
+    SearchPass(std::vector<SizeBatch>& batches, int fileCount, const Progress& progress, ByteMeter& meter,
+        const StopToken& stop)
         : m_batches(batches)
         , m_fileCount(fileCount)
         , m_progress(progress)
+        , m_meter(meter)
         , m_stop(stop)
     {
     }
@@ -391,13 +464,14 @@ private:
                         m_progress(m_announced, m_fileCount);
                 }
             }
-            batch->groups = searchBatch(*batch, m_stop);
+            batch->groups = searchBatch(*batch, m_meter, m_stop);
         }
     }
 
     std::vector<SizeBatch>& m_batches;
     const int m_fileCount;
     const Progress& m_progress;
+    ByteMeter& m_meter;
     const StopToken& m_stop;
     std::mutex m_mutex;
     size_t m_next = 0;
@@ -406,8 +480,8 @@ private:
 
 } // namespace
 
-QList<Group> findDuplicates(
-    const QList<AudioFile>& files, const Progress& progress, const StopToken& stop, const ContentLocator& locate)
+QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop,
+    const ContentLocator& locate, const ByteProgress& bytes)
 {
     // Size pass, on the sizes given or on those of the located contents: only contents with at
     // least one byte count. A file seen before under another path is the same file, not a copy.
@@ -448,18 +522,21 @@ QList<Group> findDuplicates(
     // Candidates: the files whose content shares its size with another's.
     std::vector<SizeBatch> batches;
     int total = 0;
+    qint64 totalBytes = 0;
     for (SizeBatch& batch : sizes) {
         if (batch.files.size() < 2)
             continue;
         total += int(batch.files.size());
+        totalBytes += batch.size * batch.files.size();
         batches.push_back(std::move(batch));
     }
     if (total == 0)
         return {};
+    ByteMeter meter(bytes, totalBytes);
 
     // Two batches are searched at a time where there are two cores to run on; the progress
     // calls, the groups and the keepers are the same as with one.
-    SearchPass pass(batches, total, progress, stop);
+    SearchPass pass(batches, total, progress, meter, stop);
     const int helpers = std::min({ QThread::idealThreadCount(), 2, int(batches.size()) }) - 1;
     std::vector<std::thread> threads;
     for (int i = 0; i < helpers; ++i)
@@ -478,8 +555,8 @@ QList<Group> findDuplicates(
     return groups;
 }
 
-QList<Group> findDuplicates(
-    const QStringList& files, const Progress& progress, const StopToken& stop, const ContentLocator& locate)
+QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop,
+    const ContentLocator& locate, const ByteProgress& bytes)
 {
     QList<AudioFile> queried;
     queried.reserve(files.size());
@@ -490,7 +567,7 @@ QList<Group> findDuplicates(
         if (info && info->isRegularFile)
             queried.append({ path, info->identity });
     }
-    return findDuplicates(queried, progress, stop, locate);
+    return findDuplicates(queried, progress, stop, locate, bytes);
 }
 
 ContentLocator locatorFor(DuplicateMatch match)
@@ -524,9 +601,10 @@ void keepBest(Group& group)
 
 } // namespace
 
-QList<Group> findCopies(const QStringList& files, DuplicateMatch match, const Progress& progress, const StopToken& stop)
+QList<Group> findCopies(const QStringList& files, DuplicateMatch match, const Progress& progress, const StopToken& stop,
+    const ByteProgress& bytes)
 {
-    QList<Group> groups = findDuplicates(files, progress, stop, locatorFor(match));
+    QList<Group> groups = findDuplicates(files, progress, stop, locatorFor(match), bytes);
     for (Group& group : groups) {
         if (stop.stopRequested())
             return {};

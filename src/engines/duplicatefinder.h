@@ -46,6 +46,11 @@ struct Group {
 // Called before each candidate is hashed: its 1-based running number and the number of candidates.
 using Progress = std::function<void(int index, int total)>;
 
+// Called as the candidates' contents are read: the bytes read or passed over so far, of the bytes
+// of all candidates. It may be called from more than one thread, never at the same time, and the
+// count never goes back.
+using ByteProgress = std::function<void(qint64 done, qint64 total)>;
+
 // The runs of a file that make up the content to compare, given its path and size. Runs that
 // lie outside the file, or one run over the whole file, make the content the whole file.
 using ContentLocator = std::function<FileExtents(const QString& path, qint64 fileSize)>;
@@ -57,11 +62,11 @@ using ContentLocator = std::function<FileExtents(const QString& path, qint64 fil
 // paths that name one file (hard links, bind mounts) count once, as the first of them in list
 // order. Once stop is raised, the work ends at the next file or chunk and the result is empty.
 QList<Group> findDuplicates(const QList<AudioFile>& files, const Progress& progress, const StopToken& stop = {},
-    const ContentLocator& locate = {});
+    const ContentLocator& locate = {}, const ByteProgress& bytes = {});
 // The same for files known by their paths only, as a scan lists them: each is queried for its
 // size and identity first, and one that is no longer a regular file is passed over.
-QList<Group> findDuplicates(
-    const QStringList& files, const Progress& progress, const StopToken& stop = {}, const ContentLocator& locate = {});
+QList<Group> findDuplicates(const QStringList& files, const Progress& progress, const StopToken& stop = {},
+    const ContentLocator& locate = {}, const ByteProgress& bytes = {});
 
 // What a match compares of each file: the whole file for bytes (no locator), the audio payload
 // otherwise, or the whole file where no payload is found.
@@ -70,8 +75,8 @@ ContentLocator locatorFor(DuplicateMatch match);
 // The groups of copies among files for the match, each marked with it and with the audio
 // properties of its files. Where copies may differ, the copy of the best quality is the keeper,
 // as KeeperOrder ranks them; for bytes the path order stays.
-QList<Group> findCopies(
-    const QStringList& files, DuplicateMatch match, const Progress& progress, const StopToken& stop = {});
+QList<Group> findCopies(const QStringList& files, DuplicateMatch match, const Progress& progress,
+    const StopToken& stop = {}, const ByteProgress& bytes = {});
 
 // Makes the copy at index copy the group's keeper, with what the scan saw of it; the old keeper
 // takes its place among the copies. Where copies are the same recording, each copy's similarity

@@ -6,6 +6,8 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -32,7 +34,7 @@ ContentView::ContentView(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Tessarin"));
-    setMinimumSize(minimumWindowSize());
+    fitMinimumToScreen();
     setAutoFillBackground(true);
     QPalette backing = palette();
     backing.setColor(QPalette::Window, Palette::background());
@@ -60,6 +62,29 @@ ContentView::ContentView(QWidget* parent)
         emit sidebarExpandedChanged(expanded);
     });
     showPage(m_selectedFeature);
+}
+
+void ContentView::fitMinimumToScreen()
+{
+    const QScreen* screen = this->screen();
+    setMinimumSize(screen ? minimumWindowSize(screen->availableGeometry().size()) : minimumWindowSize());
+}
+
+void ContentView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window may move to another screen, and a screen's free area changes with its panels.
+    if (m_watchingScreens || !windowHandle())
+        return;
+    m_watchingScreens = true;
+    const auto watch = [this](QScreen* screen) {
+        if (screen)
+            connect(screen, &QScreen::availableGeometryChanged, this, &ContentView::fitMinimumToScreen,
+                Qt::UniqueConnection);
+        fitMinimumToScreen();
+    };
+    connect(windowHandle(), &QWindow::screenChanged, this, watch);
+    watch(windowHandle()->screen());
 }
 
 void ContentView::showPage(Feature feature)

@@ -23,13 +23,21 @@ public:
     QWidget* currentPage() const { return m_page; }
 
     static QSize minimumWindowSize() { return { 900, 620 }; }
+    // The minimum size on a screen whose available area is this size: never larger than that
+    // area, so that the whole window fits; the page scrolls in what is left.
+    static QSize minimumWindowSize(const QSize& available) { return minimumWindowSize().boundedTo(available); }
 
 signals:
     void selectedFeatureChanged(Feature feature);
     void sidebarExpandedChanged(bool expanded);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showPage(Feature feature);
+    // Sets the minimum size for the screen the window is on now.
+    void fitMinimumToScreen();
 
     Feature m_selectedFeature = Feature::rename;
     bool m_sidebarExpanded = true;
@@ -37,4 +45,5 @@ private:
     QWidget* m_pageArea;
     QHBoxLayout* m_pageLayout;
     QWidget* m_page = nullptr;
+    bool m_watchingScreens = false;
 };

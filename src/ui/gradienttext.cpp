@@ -1,5 +1,7 @@
 #include "ui/gradienttext.h"
 
+#include "ui/accessibility.h"
+
 #include "ui/palette.h"
 
 #include <QPainter>
@@ -10,6 +12,7 @@ GradientText::GradientText(const QString& text, const QFont& font, const QLinear
     , m_text(text)
     , m_gradient(gradient)
 {
+    Accessibility::installInterfaces();
     setFont(font);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }

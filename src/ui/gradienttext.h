@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QWidget>
 
@@ -18,6 +19,9 @@ public:
     void setMinimumScale(qreal scale);
     // Where the text sits inside the widget.
     void setAlignment(Qt::Alignment alignment);
+    // What screen readers are told the text is: a plain text unless set (a page's heading).
+    QAccessible::Role accessibleRole() const { return m_role; }
+    void setAccessibleRole(QAccessible::Role role) { m_role = role; }
     // The opacity the text is drawn with.
     void setOpacity(qreal opacity);
     qreal opacity() const { return m_opacity; }
@@ -33,5 +37,6 @@ private:
     QLinearGradient m_gradient;
     qreal m_minimumScale = 1.0;
     qreal m_opacity = 1.0;
+    QAccessible::Role m_role = QAccessible::StaticText;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };

@@ -24,11 +24,14 @@ SidebarItem::SidebarItem(Feature feature, QWidget* parent)
     setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + allFeatures().indexOf(feature))));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    // Screen readers hear which tool is the current one: its item is checked.
+    setCheckable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void SidebarItem::setSelected(bool selected)
 {
+    setChecked(selected);
     if (m_selected == selected)
         return;
     m_selected = selected;
@@ -104,6 +107,11 @@ void SidebarItem::leaveEvent(QEvent* event)
     m_hovering = false;
     update();
     FocusRingButton::leaveEvent(event);
+}
+
+void SidebarItem::nextCheckState()
+{
+    // Only the sidebar's selection checks an item; a click asks for it.
 }
 
 bool SidebarItem::hitButton(const QPoint& position) const

@@ -36,7 +36,7 @@ void applyAppearance(QApplication& application)
 
 QSize initialWindowSize(const QSize& available)
 {
-    const QSize minimum = ContentView::minimumWindowSize();
+    const QSize minimum = ContentView::minimumWindowSize(available);
     return minimum.grownBy(QMargins(0, 0, 200, 120)).boundedTo(available).expandedTo(minimum);
 }
 

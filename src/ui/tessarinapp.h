@@ -21,7 +21,7 @@ void applyAppearance(QApplication& application);
 QString appIconResource();
 
 // The first size of the window on a screen whose available area is this size: roomy, but no
-// larger than that area unless the window's minimum size is.
+// larger than that area.
 QSize initialWindowSize(const QSize& available);
 
 // The window, not yet shown, sized for its screen.

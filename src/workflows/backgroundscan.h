@@ -21,8 +21,13 @@
 // none of its steps is called, so a stopped scan stores nothing.
 namespace BackgroundScan {
 
-// Called by a planner before each file: its 1-based position and the number of files.
-using Progress = std::function<void(int index, int total)>;
+// Called by a planner before each file: its 1-based position and the number of files. A planner
+// that reads large files calls bytes as it reads, when it is set: the bytes it has read, or
+// passed over, of the bytes it may read, so that progress shows within one long file too.
+struct Progress : std::function<void(int index, int total)> {
+    using std::function<void(int index, int total)>::function;
+    std::function<void(qint64 done, qint64 total)> bytes;
+};
 
 template <typename Result> struct Steps {
     // main thread, once the files are listed: the folders and files the listing could not read
@@ -30,6 +35,7 @@ template <typename Result> struct Steps {
     std::function<void(int count)> listed; // main thread
     std::function<Result(const QStringList& files, const Progress&, const StopToken&)> plan; // worker thread
     std::function<void(int index, int total)> progress; // main thread
+    std::function<void(qint64 done, qint64 total)> bytes; // main thread, when the planner counts bytes
     std::function<void(Result result)> finished; // main thread
 };
 
@@ -57,8 +63,9 @@ class ProgressRelay {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit ProgressRelay(std::function<void(int, int)> show)
+    ProgressRelay(std::function<void(int, int)> show, std::function<void(qint64, qint64)> showBytes)
         : m_show(std::move(show))
+        , m_showBytes(std::move(showBytes))
     {
     }
 
@@ -66,12 +73,72 @@ public:
     void record(const QPointer<QObject>& owner, const StopToken& stop, const std::shared_ptr<ProgressRelay>& self,
         int index, int total)
     {
-        std::chrono::milliseconds wait { 0 };
-        {
-            const std::lock_guard lock(m_mutex);
+        schedule(owner, stop, self, [&] {
             m_index = index;
             m_total = total;
             m_fresh = true;
+        });
+    }
+
+    // Worker thread: records the bytes, as record() does the running number.
+    void recordBytes(const QPointer<QObject>& owner, const StopToken& stop, const std::shared_ptr<ProgressRelay>& self,
+        qint64 done, qint64 total)
+    {
+        schedule(owner, stop, self, [&] {
+            m_bytes = done;
+            m_bytesTotal = total;
+            m_bytesFresh = true;
+        });
+    }
+
+    // Main thread: shows the latest numbers when they have not been shown yet.
+    void showLatest()
+    {
+        int index = 0;
+        int total = 0;
+        qint64 bytes = 0;
+        qint64 bytesTotal = 0;
+        bool fresh = false;
+        bool bytesFresh = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_scheduled = false;
+            if (m_over)
+                return;
+            fresh = std::exchange(m_fresh, false);
+            bytesFresh = std::exchange(m_bytesFresh, false);
+            if (!fresh && !bytesFresh)
+                return;
+            m_lastShown = Clock::now();
+            index = m_index;
+            total = m_total;
+            bytes = m_bytes;
+            bytesTotal = m_bytesTotal;
+        }
+        if (fresh)
+            m_show(index, total);
+        if (bytesFresh && m_showBytes)
+            m_showBytes(bytes, bytesTotal);
+    }
+
+    // Main thread: shows what is left to show; later reports show nothing.
+    void finish()
+    {
+        showLatest();
+        const std::lock_guard lock(m_mutex);
+        m_over = true;
+    }
+
+private:
+    // Worker thread: notes what note sets, under the lock, and schedules a report unless one is due.
+    template <typename Note>
+    void schedule(
+        const QPointer<QObject>& owner, const StopToken& stop, const std::shared_ptr<ProgressRelay>& self, Note note)
+    {
+        std::chrono::milliseconds wait { 0 };
+        {
+            const std::lock_guard lock(m_mutex);
+            note();
             if (m_scheduled)
                 return;
             m_scheduled = true;
@@ -86,38 +153,15 @@ public:
         });
     }
 
-    // Main thread: shows the latest numbers when they have not been shown yet.
-    void showLatest()
-    {
-        int index = 0;
-        int total = 0;
-        {
-            const std::lock_guard lock(m_mutex);
-            m_scheduled = false;
-            if (!m_fresh || m_over)
-                return;
-            m_fresh = false;
-            m_lastShown = Clock::now();
-            index = m_index;
-            total = m_total;
-        }
-        m_show(index, total);
-    }
-
-    // Main thread: shows what is left to show; later reports show nothing.
-    void finish()
-    {
-        showLatest();
-        const std::lock_guard lock(m_mutex);
-        m_over = true;
-    }
-
-private:
     std::function<void(int, int)> m_show;
+    std::function<void(qint64, qint64)> m_showBytes;
     std::mutex m_mutex;
     int m_index = 0;
     int m_total = 0;
     bool m_fresh = false; // numbers recorded but not yet shown
+    qint64 m_bytes = 0;
+    qint64 m_bytesTotal = 0;
+    bool m_bytesFresh = false; // bytes recorded but not yet shown
     bool m_scheduled = false; // a report is on its way to the main thread
     bool m_over = false; // the scan has ended
     Clock::time_point m_lastShown {};
@@ -156,8 +200,14 @@ template <typename Result> void Runner::start(QObject* owner, const QString& fol
     m_stop = stop;
     QPointer<QObject> guard(owner);
     auto shared = std::make_shared<Steps<Result>>(std::move(steps));
+    // The owner may stop the scan, or go, while it shows the running number: the bytes that come
+    // next are then not shown.
     auto relay
-        = std::make_shared<detail::ProgressRelay>([shared](int index, int total) { shared->progress(index, total); });
+        = std::make_shared<detail::ProgressRelay>([shared](int index, int total) { shared->progress(index, total); },
+            [shared, guard, stop](qint64 done, qint64 total) {
+                if (guard && !stop.stopRequested() && shared->bytes)
+                    shared->bytes(done, total);
+            });
     QThreadPool::globalInstance()->start([guard, stop, folder, shared, relay] {
         QList<UnreadablePath> unreadable;
         const QStringList files = audioFiles(folder, stop, &unreadable);
@@ -169,8 +219,10 @@ template <typename Result> void Runner::start(QObject* owner, const QString& fol
                 shared->unreadable(std::move(unreadable));
             shared->listed(count);
         });
-        const Progress progress
+        Progress progress
             = [guard, stop, relay](int index, int total) { relay->record(guard, stop, relay, index, total); };
+        progress.bytes
+            = [guard, stop, relay](qint64 done, qint64 total) { relay->recordBytes(guard, stop, relay, done, total); };
         auto result = std::make_shared<Result>(shared->plan(files, progress, stop));
         if (stop.stopRequested())
             return;

@@ -223,7 +223,7 @@ void DuplicatesViewModel::scan()
                 if (!search.cacheNote.isEmpty())
                     found.notes.append({ ScanCache::defaultPath(), search.cacheNote });
             } else {
-                found.groups = DuplicateFinder::findCopies(files, match, progress, stop);
+                found.groups = DuplicateFinder::findCopies(files, match, progress, stop, progress.bytes);
             }
             DuplicateFinder::preferFolders(found.groups, preferred);
             return found;

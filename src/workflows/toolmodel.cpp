@@ -48,6 +48,35 @@ void ToolModel::setProgressTotal(int progressTotal)
     emit progressTotalChanged();
 }
 
+void ToolModel::setProgressBytes(qint64 progressBytes)
+{
+    m_progressBytes = progressBytes;
+    emit progressBytesChanged();
+}
+
+void ToolModel::setProgressBytesTotal(qint64 progressBytesTotal)
+{
+    m_progressBytesTotal = progressBytesTotal;
+    emit progressBytesTotalChanged();
+}
+
+void ToolModel::setFolderProblem(const QString& folderProblem)
+{
+    m_folderProblem = folderProblem;
+    emit folderProblemChanged();
+}
+
+void ToolModel::setScanStopped(bool scanStopped)
+{
+    m_scanStopped = scanStopped;
+    emit scanStoppedChanged();
+}
+
+QString ToolModel::scanStoppedText()
+{
+    return u"Scan stopped. Nothing was changed."_s;
+}
+
 void ToolModel::setScanned(bool scanned)
 {
     m_scanned = scanned;
@@ -128,6 +157,8 @@ void ToolModel::reset()
     setResultMessage({});
     setUnreadable({});
     setLastBatch({});
+    setFolderProblem({});
+    setScanStopped(false);
 }
 
 void ToolModel::stop()
@@ -138,6 +169,22 @@ void ToolModel::stop()
     restoreKeptResults();
     restore(std::exchange(m_beforeScan, {}));
     setIsScanning(false);
+    setScanStopped(true);
+}
+
+void ToolModel::failScan(const QString& reason)
+{
+    // Nothing below the folder was seen: what the previous scan showed is gone with it.
+    m_scan.stop();
+    m_beforeScan = {};
+    keepResults(false);
+    setIsScanning(false);
+    setProgressValue(0);
+    setProgressTotal(0);
+    setProgressText({});
+    setFolderProblem(reason);
+    setResultStyle(ResultStyle::warning);
+    setResultMessage(cannotUseFolderText(m_folder, reason));
 }
 
 void ToolModel::restore(const Outcome& outcome)
@@ -147,6 +194,8 @@ void ToolModel::restore(const Outcome& outcome)
     setUnreadable(outcome.unreadable);
     setProgressValue(outcome.progressValue);
     setProgressTotal(outcome.progressTotal);
+    setProgressBytes(outcome.progressBytes);
+    setProgressBytesTotal(outcome.progressBytesTotal);
     setProgressText(outcome.progressText);
 }
 

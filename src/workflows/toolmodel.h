@@ -2,6 +2,7 @@
 
 #include "model/audioscan.h"
 #include "model/batchlock.h"
+#include "model/paths.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/resultstyle.h"
 #include "workflows/scantexts.h"
@@ -26,6 +27,11 @@ class ToolModel : public QObject {
     Q_PROPERTY(QString progressText READ progressText WRITE setProgressText NOTIFY progressTextChanged)
     Q_PROPERTY(int progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
     Q_PROPERTY(int progressTotal READ progressTotal WRITE setProgressTotal NOTIFY progressTotalChanged)
+    Q_PROPERTY(qint64 progressBytes READ progressBytes WRITE setProgressBytes NOTIFY progressBytesChanged)
+    Q_PROPERTY(
+        qint64 progressBytesTotal READ progressBytesTotal WRITE setProgressBytesTotal NOTIFY progressBytesTotalChanged)
+    Q_PROPERTY(QString folderProblem READ folderProblem NOTIFY folderProblemChanged)
+    Q_PROPERTY(bool scanStopped READ scanStopped NOTIFY scanStoppedChanged)
     Q_PROPERTY(bool scanned READ scanned WRITE setScanned NOTIFY scannedChanged)
     Q_PROPERTY(QString resultMessage READ resultMessage WRITE setResultMessage NOTIFY resultMessageChanged)
     Q_PROPERTY(ResultStyle resultStyle READ resultStyle WRITE setResultStyle NOTIFY resultStyleChanged)
@@ -52,6 +58,20 @@ public:
     // The number of items the scan works through; 0 while it is not known yet.
     int progressTotal() const { return m_progressTotal; }
     void setProgressTotal(int progressTotal);
+    // For a scan that reads whole files: the bytes read, or passed over, of progressBytesTotal.
+    qint64 progressBytes() const { return m_progressBytes; }
+    void setProgressBytes(qint64 progressBytes);
+    // The bytes such a scan may read; 0 while not known, and for a scan that does not count bytes.
+    qint64 progressBytesTotal() const { return m_progressBytesTotal; }
+    void setProgressBytesTotal(qint64 progressBytesTotal);
+    // Why the last scan could not use the folder at all (it is gone, is no folder, or cannot be
+    // read), in the system's words; empty when it could. The result banner then says so, and no
+    // preview is shown.
+    QString folderProblem() const { return m_folderProblem; }
+    // Whether the last scan was stopped before it ended. Cleared when a scan starts and by reset.
+    bool scanStopped() const { return m_scanStopped; }
+    // What the page says after a scan was stopped.
+    static QString scanStoppedText();
     // Whether a scan has finished and its preview is shown.
     bool scanned() const { return m_scanned; }
     void setScanned(bool scanned);
@@ -101,6 +121,10 @@ signals:
     void progressTextChanged();
     void progressValueChanged();
     void progressTotalChanged();
+    void progressBytesChanged();
+    void progressBytesTotalChanged();
+    void folderProblemChanged();
+    void scanStoppedChanged();
     void scannedChanged();
     void resultMessageChanged();
     void resultStyleChanged();
@@ -161,11 +185,17 @@ private:
         QString progressText;
         int progressValue = 0;
         int progressTotal = 0;
+        qint64 progressBytes = 0;
+        qint64 progressBytesTotal = 0;
         bool scanned = false;
         QString resultMessage;
         QList<UnreadablePath> unreadable;
     };
     void restore(const Outcome& outcome);
+    // Ends the running scan, whose folder could not be listed at all for the reason.
+    void failScan(const QString& reason);
+    void setFolderProblem(const QString& folderProblem);
+    void setScanStopped(bool scanStopped);
     // Called when a scan ends: true when its results are to be stored. A scan whose folder or
     // options changed meanwhile ends here; one that a later scan replaced leaves the fields to
     // that one.
@@ -182,6 +212,10 @@ private:
     QString m_progressText;
     int m_progressValue = 0;
     int m_progressTotal = 0;
+    qint64 m_progressBytes = 0;
+    qint64 m_progressBytesTotal = 0;
+    QString m_folderProblem;
+    bool m_scanStopped = false;
     bool m_scanned = false;
     QString m_resultMessage;
     ResultStyle m_resultStyle = ResultStyle::success;
@@ -201,12 +235,15 @@ void ToolModel::startScan(ScanWording wording,
         return;
     // A scan that replaces a running one keeps what was there before the first.
     if (!m_isScanning) {
-        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_scanned, m_resultMessage, m_unreadable };
+        m_beforeScan = { m_progressText, m_progressValue, m_progressTotal, m_progressBytes, m_progressBytesTotal,
+            m_scanned, m_resultMessage, m_unreadable };
         keepResults(true);
     }
     reset();
     setProgressValue(0);
     setProgressTotal(0);
+    setProgressBytes(0);
+    setProgressBytesTotal(0);
     setIsScanning(true);
     setProgressText(ScanTexts::scanning());
 
@@ -216,12 +253,27 @@ void ToolModel::startScan(ScanWording wording,
     // Held until the scan's results are stored with them.
     auto unreadable = std::make_shared<QList<UnreadablePath>>();
     steps.unreadable = [unreadable](QList<UnreadablePath> found) { *unreadable = std::move(found); };
-    steps.listed = std::move(wording.listed);
+    // A folder that could not be opened at all gives no files and names itself as unreadable.
+    steps.listed = [this, folder, unreadable, listed = std::move(wording.listed)](int count) {
+        if (count == 0) {
+            for (const UnreadablePath& path : std::as_const(*unreadable)) {
+                if (Paths::standardized(path.path) == Paths::standardized(folder)) {
+                    failScan(path.reason);
+                    return;
+                }
+            }
+        }
+        listed(count);
+    };
     steps.plan = std::move(work);
     steps.progress = [this, step = std::move(wording.step)](int index, int total) {
         setProgressValue(index);
         setProgressTotal(total);
         setProgressText(step(index, total));
+    };
+    steps.bytes = [this](qint64 done, qint64 total) {
+        setProgressBytes(done);
+        setProgressBytesTotal(total);
     };
     steps.finished = [this, serial, folder, unreadable, stillWanted = std::move(stillWanted), store = std::move(store)](
                          Result result) {

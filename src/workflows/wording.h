@@ -38,3 +38,10 @@ inline QString volumeTrashText(const QString& volume, const QString& trashFolder
     return QStringLiteral("The copies on %1 went to its own Trash, %2, not to the home Trash.")
         .arg(Paths::displayText(volume), Paths::displayText(trashFolder));
 }
+
+// The banner of a scan whose folder could not be used at all, with the system's reason.
+inline QString cannotUseFolderText(const QString& folder, const QString& reason)
+{
+    return QStringLiteral("Cannot use the folder “%1”: %2.")
+        .arg(Paths::displayText(Paths::lastComponent(folder)), reason);
+}

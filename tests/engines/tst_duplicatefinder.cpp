@@ -197,6 +197,8 @@ private slots:
     void stopEndsTheSearch_data();
     void stopEndsTheSearch();
     void stopInTheMiddleOfAFile();
+    void bytesFollowTheReading_data();
+    void bytesFollowTheReading();
 };
 
 void TestDuplicateFinder::keeperRule_data()
@@ -856,6 +858,48 @@ void TestDuplicateFinder::stopEndsTheSearch()
         stop);
     QVERIFY(groups.isEmpty());
     QCOMPARE(announced.size(), stopAt); // no candidate is taken up after the stop
+}
+
+void TestDuplicateFinder::bytesFollowTheReading_data()
+{
+    QTest::addColumn<QString>("letters"); // the candidates, as variants
+    QTest::addColumn<bool>("loneSize"); // one more file, of a size no other has
+    QTest::addColumn<bool>("readWithin"); // the count moves within the files' contents
+    QTest::newRow("two copies") << u"AA"_s << false << true;
+    QTest::newRow("two that part in the middle") << u"AB"_s << false << true;
+    QTest::newRow("two that differ at the first byte") << u"AD"_s << false << false;
+    QTest::newRow("two copies and one that parts") << u"AAC"_s << false << true;
+    QTest::newRow("a file of its own size is no candidate") << u"AA"_s << true << true;
+}
+
+void TestDuplicateFinder::bytesFollowTheReading()
+{
+    QFETCH(QString, letters);
+    QFETCH(bool, loneSize);
+    QFETCH(bool, readWithin);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths = writeVariants(dir.path(), letters);
+    if (loneSize)
+        paths << TestTree::write(dir.path(), u"Music/lone.mp3"_s, QByteArray(1000, 'x'));
+
+    QList<QPair<qint64, qint64>> calls;
+    const DuplicateFinder::ByteProgress bytes = [&calls](qint64 done, qint64 total) { calls.append({ done, total }); };
+    DuplicateFinder::findDuplicates(listed(paths), {}, {}, {}, bytes);
+
+    // Every candidate's content counts once, read or passed over; the count only rises and ends
+    // at the total.
+    const qint64 total = variantSize * letters.size();
+    QVERIFY(!calls.isEmpty());
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        QCOMPARE(calls.at(i).second, total);
+        QVERIFY(calls.at(i).first > (i > 0 ? calls.at(i - 1).first : 0));
+    }
+    QCOMPARE(calls.last().first, total);
+    // Within a content: a count that is no whole number of contents.
+    const bool within = std::any_of(
+        calls.cbegin(), calls.cend(), [](const QPair<qint64, qint64>& call) { return call.first % variantSize != 0; });
+    QCOMPARE(within, readWithin);
 }
 
 void TestDuplicateFinder::stopInTheMiddleOfAFile()

@@ -173,6 +173,20 @@ int main(int argc, char** argv)
         shoot(window.get(), page, page->progressView(), shots.filePath(QStringLiteral("duplicates-scanning.png")));
         click(page->progressView()->stopButton());
         check(!page->model()->isScanning() && page->findButton()->isVisible(), "large scan stopped");
+        check(page->stoppedLabel()->isVisible(), "stopped scan says so");
+    }
+
+    // A folder that went away after it was chosen: a warning, and the search stays on offer.
+    if (auto* page = openTool<DuplicatesView>(window.get(), Feature::duplicates)) {
+        const QString folder = library + QStringLiteral("/unplugged");
+        QDir().mkpath(folder);
+        page->setFolderChooser(chooser(folder));
+        click(page->folderRow()->button());
+        QDir(folder).removeRecursively();
+        click(page->findButton());
+        check(waitFor([page] { return !page->model()->folderProblem().isEmpty(); }), "vanished folder reported");
+        settle();
+        shoot(window.get(), page, page->banner(), shots.filePath(QStringLiteral("duplicates-vanished-folder.png")));
     }
 
     // Restructure Folders: by artist; a destination is taken before the confirmation.

@@ -124,7 +124,8 @@ void TestDuplicatesView::keyboardReachesAndPressesTheButtons()
     QTest::keyClick(folderButton, Qt::Key_Return);
     QTRY_COMPARE(m_page->model()->folder(), m_root);
 
-    // The next control is the search button; Enter presses it.
+    // The search button is the next control after the folder; Enter presses it.
+    folderButton->setFocus(Qt::TabFocusReason);
     QTest::keyClick(folderButton, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_page->findButton()));
     QTest::keyClick(m_page->findButton(), Qt::Key_Enter, Qt::KeypadModifier);

@@ -33,7 +33,7 @@ private slots:
     void rowsToggleByClickAndByCheckBox();
     void selectionBarAndConfirmLabel();
     void keyboardTogglesAndPresses();
-    void everyFileSkippedLeavesNoButton();
+    void everyFileSkippedKeepsTheScan();
     void confirmRenamesAndReports();
     void confirmListsFailures();
     void bannerOffersUndoAndShowInFiles();
@@ -191,7 +191,7 @@ void TestRenameView::keyboardTogglesAndPresses()
     QVERIFY(QFile::exists(m_root + QStringLiteral("/b/two.flac")));
 }
 
-void TestRenameView::everyFileSkippedLeavesNoButton()
+void TestRenameView::everyFileSkippedKeepsTheScan()
 {
     QVERIFY(QFile::remove(m_root + QStringLiteral("/a/one.mp3")));
     QVERIFY(QFile::remove(m_root + QStringLiteral("/b/two.flac")));
@@ -204,7 +204,9 @@ void TestRenameView::everyFileSkippedLeavesNoButton()
     QVERIFY(!shown(review->planList(), m_page));
     QVERIFY(!shown(review->confirmButton(), m_page));
     QVERIFY(!shown(review->cancelButton(), m_page));
-    QVERIFY(!shown(review->scanButton(), m_page));
+    // The scan stays on offer, so the step is no dead end.
+    QVERIFY(shown(review->scanButton(), m_page));
+    QVERIFY(review->scanButton()->isEnabled());
 }
 
 void TestRenameView::confirmRenamesAndReports()

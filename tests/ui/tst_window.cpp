@@ -2,6 +2,7 @@
 #include "ui/components/featurepage.h"
 #include "ui/contentview.h"
 #include "ui/gradienttext.h"
+#include "ui/pages/pagefactory.h"
 #include "ui/palette.h"
 #include "ui/sidebaritem.h"
 #include "ui/sidebarview.h"
@@ -53,6 +54,10 @@ private slots:
     void switchingToolsDiscardsThePage();
     void hoverHighlightsOnlyUnselectedItems();
     void minimumSize();
+    void minimumSizeFitsTheScreen_data();
+    void minimumSizeFitsTheScreen();
+    void smallestWindowReachesEveryControl_data();
+    void smallestWindowReachesEveryControl();
     void firstSizeFitsTheScreen_data();
     void firstSizeFitsTheScreen();
     void windowOpensInsideItsScreen();
@@ -220,9 +225,67 @@ void TestWindow::minimumSize()
     const auto window = TessarinApp::createWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(window->minimumSize(), QSize(900, 620));
+    // 900 × 620, or less where the screen has less room.
+    const QSize available = window->screen()->availableGeometry().size();
+    QCOMPARE(window->minimumSize(), QSize(900, 620).boundedTo(available));
     window->resize(400, 300);
-    QCOMPARE(window->size(), QSize(900, 620));
+    QCOMPARE(window->size(), window->minimumSize());
+}
+
+void TestWindow::minimumSizeFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("large screen") << QSize(2560, 1400) << QSize(900, 620);
+    QTest::newRow("exactly the minimum") << QSize(900, 620) << QSize(900, 620);
+    QTest::newRow("1600x1000 at 2x, with a panel") << QSize(800, 468) << QSize(800, 468);
+    QTest::newRow("1366x768 at 125 %, with a panel") << QSize(1093, 590) << QSize(900, 590);
+}
+
+void TestWindow::minimumSizeFitsTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(ContentView::minimumWindowSize(available), expected);
+    // The first size is never below the minimum, nor above the screen.
+    const QSize first = TessarinApp::initialWindowSize(available);
+    QVERIFY(first.width() >= expected.width() && first.height() >= expected.height());
+    QVERIFY(first.width() <= available.width() && first.height() <= available.height());
+}
+
+void TestWindow::smallestWindowReachesEveryControl_data()
+{
+    QTest::addColumn<Feature>("feature");
+    for (const Feature feature : allFeatures())
+        QTest::newRow(qPrintable(title(feature))) << feature;
+}
+
+void TestWindow::smallestWindowReachesEveryControl()
+{
+    QFETCH(Feature, feature);
+    // The page beside the sidebar in the smallest window on a small screen: narrower and lower
+    // than its content.
+    const std::unique_ptr<QWidget> shell(createPage(feature, nullptr));
+    auto* page = qobject_cast<FeaturePage*>(shell.get());
+    if (!page)
+        page = shell->findChild<FeaturePage*>();
+    QVERIFY(page);
+    shell->resize(460, 360);
+    shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.get()));
+    QApplication::processEvents();
+    // Every control the keyboard reaches can be scrolled wholly into view.
+    const QList<QWidget*> controls = page->widget()->findChildren<QWidget*>();
+    int reached = 0;
+    for (QWidget* control : controls) {
+        if (!control->isVisibleTo(page) || !(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        page->ensureWidgetVisible(control, 0, 0);
+        const QRect shown(control->mapTo(page->viewport(), QPoint()), control->size());
+        QVERIFY2(page->viewport()->rect().contains(shown), control->metaObject()->className());
+        ++reached;
+    }
+    QVERIFY(reached > 0);
 }
 
 void TestWindow::firstSizeFitsTheScreen_data()
@@ -232,7 +295,7 @@ void TestWindow::firstSizeFitsTheScreen_data()
     QTest::newRow("large screen") << QSize(2560, 1400) << QSize(1100, 740);
     QTest::newRow("2560x1440 at 2x, with a panel") << QSize(1280, 692) << QSize(1100, 692);
     QTest::newRow("narrow screen") << QSize(1000, 1000) << QSize(1000, 740);
-    QTest::newRow("smaller than the minimum") << QSize(800, 600) << QSize(900, 620);
+    QTest::newRow("smaller than the minimum: the screen's area") << QSize(800, 600) << QSize(800, 600);
 }
 
 void TestWindow::firstSizeFitsTheScreen()
@@ -248,7 +311,7 @@ void TestWindow::windowOpensInsideItsScreen()
     const QSize available = window->screen()->availableGeometry().size();
     QVERIFY(window->width() <= qMax(available.width(), 900));
     QVERIFY(window->height() <= qMax(available.height(), 620));
-    QVERIFY(window->width() >= 900 && window->height() >= 620);
+    QVERIFY(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight());
 }
 
 void TestWindow::pressedButtonsDim_data()

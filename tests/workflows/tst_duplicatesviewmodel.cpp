@@ -226,6 +226,10 @@ void TestDuplicatesViewModel::scanCountsAndSelection()
     QCOMPARE(model.selectedBytes(), all);
     for (const Group& group : model.groups())
         QVERIFY(!model.selectedPaths().contains(group.keeper));
+    // The bytes of every candidate were counted, and the last count reached the model.
+    const qint64 candidates = 3 * fixtureSize(flac) + 4 * fixtureSize(mp3);
+    QCOMPARE(model.progressBytesTotal(), candidates);
+    QCOMPARE(model.progressBytes(), candidates);
 
     const Group second = model.groups().at(1);
     QCOMPARE(second.duplicates.size(), 3);
@@ -686,8 +690,11 @@ void TestDuplicatesViewModel::stopAtEachStage()
         QVERIFY(TestTree::writeSparse(QDir(dir.path()).filePath(u"Big/a.mp3"_s), qint64(10) << 30));
         QVERIFY(TestTree::writeSparse(QDir(dir.path()).filePath(u"Big/b.mp3"_s), qint64(10) << 30));
     }
+    QVERIFY(!model.scanStopped());
     QVERIFY(ScanStopping::scanAndStopAt(model, stage));
     QCOMPARE(ScanStopping::comparableFields(model), before);
+    // Apart from saying that it was stopped.
+    QVERIFY(model.scanStopped());
     ScanStopping::settle();
     QCOMPARE(ScanStopping::comparableFields(model), before);
 }

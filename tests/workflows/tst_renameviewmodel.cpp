@@ -479,8 +479,11 @@ void TestRenameViewModel::stopAtEachStage()
     const QVariantMap before = ScanStopping::comparableFields(model);
     QVERIFY(before.contains(u"plans"_s) && before.contains(u"selectedIDs"_s));
 
+    QVERIFY(!model.scanStopped());
     QVERIFY(ScanStopping::scanAndStopAt(model, stage));
     QCOMPARE(ScanStopping::comparableFields(model), before);
+    // Apart from saying that it was stopped.
+    QVERIFY(model.scanStopped());
     ScanStopping::settle();
     QCOMPARE(ScanStopping::comparableFields(model), before);
 

@@ -155,7 +155,7 @@ void TestRestructureViewModel::everyAssignmentNotifies()
         QVERIFY2(property.write(&model, property.read(&model)), property.name());
         QVERIFY2(spy.count() == 1, property.name());
     }
-    QCOMPARE(writable, 16);
+    QCOMPARE(writable, 19);
 }
 
 void TestRestructureViewModel::scanWithoutFolderDoesNothing()
@@ -486,8 +486,11 @@ void TestRestructureViewModel::stopAtEachStage()
     const QVariantMap before = ScanStopping::comparableFields(model);
     QVERIFY(before.contains(u"plans"_s) && before.contains(u"selectedIDs"_s));
 
+    QVERIFY(!model.scanStopped());
     QVERIFY(ScanStopping::scanAndStopAt(model, stage));
     QCOMPARE(ScanStopping::comparableFields(model), before);
+    // Apart from saying that it was stopped.
+    QVERIFY(model.scanStopped());
     ScanStopping::settle();
     QCOMPARE(ScanStopping::comparableFields(model), before);
 

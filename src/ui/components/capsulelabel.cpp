@@ -1,5 +1,7 @@
 #include "ui/components/capsulelabel.h"
 
+#include "ui/accessibility.h"
+
 #include <QPainter>
 
 CapsuleLabel::CapsuleLabel(
@@ -9,6 +11,7 @@ CapsuleLabel::CapsuleLabel(
     , m_fill(fill)
     , m_insets(insets)
 {
+    Accessibility::installInterfaces();
     setFont(font);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

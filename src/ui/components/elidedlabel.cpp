@@ -1,5 +1,7 @@
 #include "ui/components/elidedlabel.h"
 
+#include "ui/accessibility.h"
+
 #include "ui/fonts.h"
 
 #include <QPainter>
@@ -8,6 +10,7 @@ ElidedLabel::ElidedLabel(const QString& text, QWidget* parent)
     : QWidget(parent)
     , m_text(text)
 {
+    Accessibility::installInterfaces();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

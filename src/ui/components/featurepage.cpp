@@ -24,7 +24,8 @@ FeaturePage::FeaturePage(Feature feature, QWidget* parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On a small screen the window may be narrower than the page's controls need: it scrolls.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The page is no Tab stop of its own: it scrolls with the keys its controls pass on.
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -41,6 +42,7 @@ FeaturePage::FeaturePage(Feature feature, QWidget* parent)
 
     m_title = new GradientText(title(feature), Fonts::italic(Fonts::system(30, QFont::ExtraBold, Fonts::Design::serif)),
         Palette::brandGradient(), column);
+    m_title->setAccessibleRole(QAccessible::Heading);
     m_subtitle = makeLabel(subtitle(feature), Fonts::system(13), Palette::textSecondary(), column);
     m_subtitle->setWordWrap(true);
 

@@ -40,10 +40,23 @@ void FolderPickerRow::setChooser(PathChooser chooser)
     m_chooser = std::move(chooser);
 }
 
+void FolderPickerRow::setNextFocus(FocusRingButton* next)
+{
+    m_next = next;
+}
+
 void FolderPickerRow::choose()
 {
-    if (const std::optional<QString> chosen = m_chooser(window()))
-        emit picked(*chosen);
+    // Whether the user came with the keyboard, asked before the dialog takes the focus away.
+    const bool keyboard = m_button->showsFocusRing();
+    const std::optional<QString> chosen = m_chooser(window());
+    if (!chosen)
+        return;
+    emit picked(*chosen);
+    // The page has redrawn for the new folder; for the keyboard user the next step takes the
+    // focus, so that Return goes on rather than opening the dialog again.
+    if (keyboard && m_next && m_next->isVisible() && m_next->isEnabled())
+        m_next->takeFocus(true);
 }
 
 void FolderPickerRow::pick(const QString& folder)
@@ -63,10 +76,12 @@ void FolderPickerRow::refresh()
         m_path->setText(*m_folder);
         styleText(m_path, font, Palette::textPrimary());
         m_button->setText(QStringLiteral("Change…"));
+        m_button->setAccessibleName(QStringLiteral("Change folder"));
     } else {
         m_path->setText(QStringLiteral("No folder selected"));
         styleText(m_path, font, Palette::textMuted());
         m_button->setText(QStringLiteral("Select Folder…"));
+        m_button->setAccessibleName({});
     }
     m_path->setToolTip(m_folder.value_or(QString()));
     // A new text drops the button's shortcut (Qt takes its mnemonic instead).

@@ -2,10 +2,12 @@
 
 #include "ui/components/openpanels.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
 class ElidedLabel;
+class FocusRingButton;
 class StyledButton;
 class SymbolView;
 
@@ -27,6 +29,9 @@ public:
     void pick(const QString& folder);
     // Where the folder dialog opens now.
     QString dialogStart() const;
+    // The control that takes the focus after a folder is chosen in the dialog reached with the
+    // keyboard, when it can.
+    void setNextFocus(FocusRingButton* next);
 
     ElidedLabel* pathLabel() const { return m_path; }
     StyledButton* button() const { return m_button; }
@@ -41,6 +46,7 @@ private:
 
     std::optional<QString> m_folder;
     PathChooser m_chooser;
+    QPointer<FocusRingButton> m_next;
     SymbolView* m_symbol;
     ElidedLabel* m_path;
     StyledButton* m_button;

@@ -145,10 +145,13 @@ void MetadataSourcePicker::refresh()
         m_csvName->setText(Paths::lastComponent(*m_csvURL));
         styleText(m_csvName, nameFont, Palette::textPrimary());
         m_uploadButton->setText(QStringLiteral("Change…"));
+        // Beside the folder's "Change…", screen readers tell the two apart by name.
+        m_uploadButton->setAccessibleName(QStringLiteral("Change CSV file"));
     } else {
         m_csvName->setText(QStringLiteral("No CSV uploaded"));
         styleText(m_csvName, nameFont, Palette::textMuted());
         m_uploadButton->setText(QStringLiteral("Upload CSV…"));
+        m_uploadButton->setAccessibleName({});
     }
     m_uploadButton->updateGeometry();
     m_csvName->setToolTip(m_csvURL.value_or(QString()));

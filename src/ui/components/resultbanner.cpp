@@ -1,5 +1,7 @@
 #include "ui/components/resultbanner.h"
 
+#include "ui/accessibility.h"
+
 #include "ui/components/symbollabel.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
@@ -12,7 +14,9 @@
 ResultBanner::ResultBanner(const QString& message, Style style, QWidget* parent)
     : QWidget(parent)
     , m_style(style)
+    , m_message(message)
 {
+    Accessibility::installInterfaces();
     m_content = new SymbolLabel(iconName(style), message, Fonts::system(13, QFont::DemiBold), color(style), this);
     m_undo = new StyledButton(QStringLiteral("Undo"), GhostButtonStyle {}, this);
     m_showInFiles = new StyledButton(QStringLiteral("Show in Files"), GhostButtonStyle {}, this);
@@ -39,7 +43,20 @@ void ResultBanner::setActions(bool undo, bool showInFiles)
 
 void ResultBanner::setMessage(const QString& message)
 {
+    if (message == m_message)
+        return;
+    m_message = message;
     m_content->setText(message);
+    // A new result on a banner in view is spoken at once, as when the banner appears.
+    if (isVisible() && !message.isEmpty())
+        Accessibility::announce(this);
+}
+
+void ResultBanner::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_message.isEmpty())
+        Accessibility::announce(this);
 }
 
 void ResultBanner::setBannerStyle(Style style)

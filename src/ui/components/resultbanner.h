@@ -18,6 +18,9 @@ public:
 
     ResultBanner(const QString& message, Style style, QWidget* parent = nullptr);
 
+    QString message() const { return m_message; }
+    // Sets the message; a banner in view announces a new one to screen readers, as one that
+    // appears does.
     void setMessage(const QString& message);
     void setBannerStyle(Style style);
     // Shows or hides the two actions.
@@ -39,9 +42,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Style m_style;
+    QString m_message;
     SymbolLabel* m_content;
     StyledButton* m_undo;
     StyledButton* m_showInFiles;

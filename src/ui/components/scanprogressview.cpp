@@ -171,7 +171,13 @@ void ScanProgressView::setText(const QString& text)
     m_label->setText(text);
 }
 
-void ScanProgressView::setProgress(int value, int total)
+void ScanProgressView::setProgress(int value, int total, qint64 bytes, qint64 bytesTotal)
 {
+    if (bytesTotal > 0 && total > 0) {
+        // In ten-thousandths: the line is a few hundred pixels wide at most.
+        constexpr int steps = 10000;
+        m_line->showProgress(int(double(qBound(qint64(0), bytes, bytesTotal)) / double(bytesTotal) * steps), steps);
+        return;
+    }
     m_line->showProgress(value, total);
 }

@@ -39,8 +39,10 @@ public:
     explicit ScanProgressView(const QString& text = {}, QWidget* parent = nullptr);
 
     void setText(const QString& text);
-    // Shows the running number out of the total; a total of 0 means not known yet.
-    void setProgress(int value, int total);
+    // Shows the running number out of the total; a total of 0 means not known yet. Where the scan
+    // counts bytes (bytesTotal above 0), the line follows the bytes instead, so that it moves
+    // within a long file.
+    void setProgress(int value, int total, qint64 bytes = 0, qint64 bytesTotal = 0);
 
     QLabel* label() const { return m_label; }
     ProgressLine* line() const { return m_line; }

@@ -87,8 +87,10 @@ DuplicatesView::DuplicatesView(QWidget* parent)
 
     m_progress = new ScanProgressView(QString(), searchStep);
     m_findButton = makeActionButton(QStringLiteral("Find Duplicates"), searchStep);
+    m_stopped = makeLabel(ToolModel::scanStoppedText(), Fonts::system(12), Palette::textSecondary(), searchStep);
     searchStep->addContent(m_progress);
     searchStep->contentLayout()->addWidget(m_findButton, 0, Qt::AlignLeft);
+    searchStep->addContent(m_stopped);
     addContent(searchStep);
 
     m_reviewStep = new StepCard(3, QStringLiteral("Review & confirm"));
@@ -142,9 +144,6 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     m_reviewStep->addContent(m_failures);
     addContent(m_reviewStep);
 
-    // After a confirmation hides the review, the focus moves on to the search button rather than
-    // to the banner's Undo, where a second key press would take the batch back.
-    setTabOrder(m_cancel, m_findButton);
     // The search follows the folder at once; the options, which most searches leave alone, come
     // after it.
     setTabOrder(m_folderRow->button(), m_findButton);
@@ -153,6 +152,7 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     setTabOrder(m_preferredList, m_addPreferred);
     setTabOrder(m_addPreferred, m_removePreferred);
     setDropTargets(m_folderRow);
+    m_folderRow->setNextFocus(m_findButton);
 
     // The user's requests go to the model.
     connect(m_folderRow, &FolderPickerRow::picked, model, [model](const QString& folder) {
@@ -217,10 +217,11 @@ DuplicatesView::DuplicatesView(QWidget* parent)
         connect(model, signal, this, &DuplicatesView::redrawOptions);
     for (const auto signal : { &DuplicatesViewModel::folderChanged, &DuplicatesViewModel::isScanningChanged,
              &DuplicatesViewModel::progressTextChanged, &DuplicatesViewModel::progressValueChanged,
-             &DuplicatesViewModel::progressTotalChanged, &DuplicatesViewModel::scannedChanged,
-             &DuplicatesViewModel::resultMessageChanged, &DuplicatesViewModel::resultStyleChanged,
-             &DuplicatesViewModel::failuresChanged, &DuplicatesViewModel::canUndoChanged,
-             &DuplicatesViewModel::unreadableChanged })
+             &DuplicatesViewModel::progressTotalChanged, &DuplicatesViewModel::progressBytesChanged,
+             &DuplicatesViewModel::folderProblemChanged, &DuplicatesViewModel::scanStoppedChanged,
+             &DuplicatesViewModel::scannedChanged, &DuplicatesViewModel::resultMessageChanged,
+             &DuplicatesViewModel::resultStyleChanged, &DuplicatesViewModel::failuresChanged,
+             &DuplicatesViewModel::canUndoChanged, &DuplicatesViewModel::unreadableChanged })
         connect(model, signal, this, &DuplicatesView::redraw);
     connect(model, &DuplicatesViewModel::fileNotesChanged, this, &DuplicatesView::redraw);
     for (const auto signal : { &DuplicatesViewModel::groupsChanged, &DuplicatesViewModel::selectedPathsChanged })
@@ -276,7 +277,9 @@ void DuplicatesView::redraw()
     const bool scanning = m_model->isScanning();
     m_progress->setVisible(scanning);
     m_progress->setText(m_model->progressText());
-    m_progress->setProgress(m_model->progressValue(), m_model->progressTotal());
+    m_progress->setProgress(
+        m_model->progressValue(), m_model->progressTotal(), m_model->progressBytes(), m_model->progressBytesTotal());
+    m_stopped->setVisible(m_model->scanStopped() && !scanning);
     // The options wait while a search runs, so a focus that leaves the search button is not
     // caught by them on its way.
     for (QWidget* option : std::initializer_list<QWidget*> { m_matchMenu, m_preferredList, m_addPreferred })
@@ -302,10 +305,11 @@ void DuplicatesView::redraw()
     m_confirm->updateGeometry();
     setButtonAvailable(m_confirm, selected > 0);
 
-    m_banner->setVisible(!message.isEmpty());
     m_banner->setMessage(message);
-    m_banner->setActions(m_model->canUndo(), true);
     m_banner->setBannerStyle(m_model->resultStyle());
+    m_banner->setVisible(!message.isEmpty());
+    // A folder that cannot be used has nothing to show in Files.
+    m_banner->setActions(m_model->canUndo(), m_model->folderProblem().isEmpty());
     // What the scan could not read goes with the review, clean or not.
     m_unreadable->setVisible(scanned && !m_model->unreadable().isEmpty());
     m_unreadable->setText(m_model->unreadableNote());

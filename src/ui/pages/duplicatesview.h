@@ -42,6 +42,7 @@ public:
     PlainButton* addPreferredButton() const { return m_addPreferred; }
     PlainButton* removePreferredButton() const { return m_removePreferred; }
     StyledButton* findButton() const { return m_findButton; }
+    QLabel* stoppedLabel() const { return m_stopped; }
     ScanProgressView* progressView() const { return m_progress; }
     StepCard* reviewStep() const { return m_reviewStep; }
     ResultBanner* cleanBanner() const { return m_cleanBanner; }
@@ -80,6 +81,7 @@ private:
     PathChooser m_preferredChooser;
     StyledButton* m_findButton;
     ScanProgressView* m_progress;
+    QLabel* m_stopped;
     StepCard* m_reviewStep;
     ResultBanner* m_cleanBanner;
     QWidget* m_review;

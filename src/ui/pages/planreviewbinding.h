@@ -4,6 +4,7 @@
 #include "ui/components/resultbanner.h"
 #include "ui/folderopener.h"
 #include "ui/pages/planreviewpanel.h"
+#include "ui/pages/skippedfilesdialog.h"
 
 #include <QObject>
 #include <QSet>
@@ -23,6 +24,8 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         state.progressText = model->progressText();
         state.progressValue = model->progressValue();
         state.progressTotal = model->progressTotal();
+        state.progressBytes = model->progressBytes();
+        state.progressBytesTotal = model->progressBytesTotal();
         state.planCount = model->plans().size();
         state.selectedCount = model->selectedIDs().size();
         state.skipped = model->skipped();
@@ -34,6 +37,8 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         state.resultMessage = model->resultMessage();
         state.resultStyle = model->resultStyle();
         state.canUndo = model->canUndo();
+        state.folderUnusable = !model->folderProblem().isEmpty();
+        state.scanStopped = model->scanStopped();
         panel->showState(state);
     };
     const auto redrawPlans = [panel, model, target] {
@@ -69,8 +74,9 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
             panel->revealPreview();
     });
     for (const auto signal : { &Model::isScanningChanged, &Model::scannedChanged, &Model::progressTextChanged,
-             &Model::progressValueChanged, &Model::progressTotalChanged, &Model::resultMessageChanged,
-             &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged, &Model::unreadableChanged })
+             &Model::progressValueChanged, &Model::progressTotalChanged, &Model::progressBytesChanged,
+             &Model::resultMessageChanged, &Model::resultStyleChanged, &Model::canScanChanged, &Model::canUndoChanged,
+             &Model::unreadableChanged, &Model::folderProblemChanged, &Model::scanStoppedChanged })
         QObject::connect(model, signal, panel, redraw);
     for (const auto signal : { &Model::sourceChanged, &Model::selectedIDsChanged, &Model::skippedChanged })
         QObject::connect(model, signal, panel, redraw);
@@ -83,6 +89,8 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
     QObject::connect(panel, &PlanReviewPanel::checkAllRequested, model, &Model::selectAll);
     QObject::connect(
         panel, &PlanReviewPanel::uncheckAllRequested, model, [model] { model->setSelectedIDs(QSet<QUuid>()); });
+    QObject::connect(panel, &PlanReviewPanel::skippedListRequested, panel,
+        [panel, model] { showSkippedFiles(panel, model->folder(), model->skippedFiles()); });
     QObject::connect(panel->banner(), &ResultBanner::undoRequested, model, &Model::undoLast);
     QObject::connect(
         panel->banner(), &ResultBanner::showInFilesRequested, model, [model] { FolderOpener::open(model->folder()); });

@@ -2,6 +2,7 @@
 
 #include "ui/components/countpill.h"
 #include "ui/components/featurepage.h"
+#include "ui/components/plainbutton.h"
 #include "ui/components/resultbanner.h"
 #include "ui/components/scanprogressview.h"
 #include "ui/components/selectallbar.h"
@@ -12,9 +13,11 @@
 #include "ui/palette.h"
 #include "ui/styledbutton.h"
 #include "ui/textstyle.h"
+#include "workflows/toolmodel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
@@ -36,7 +39,12 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     // The preview.
     m_preview = new QWidget(this);
     m_countPill = new CountPill(0, wording.countNoun, m_preview);
-    m_skipped = makeLabel(QString(), Fonts::system(11), Palette::textMuted(), m_preview);
+    QFont skippedFont = Fonts::system(11);
+    skippedFont.setUnderline(true);
+    m_skipped = new PlainButton(QString(), skippedFont, Palette::textMuted(), m_preview);
+    m_skipped->setToolTip(QStringLiteral("Show the skipped files and why"));
+    m_skipped->setCursor(Qt::PointingHandCursor);
+    connect(m_skipped, &PlainButton::clicked, this, &PlanReviewPanel::skippedListRequested);
     m_unreadable = makeLabel(QString(), Fonts::system(11), Palette::warning(), m_preview);
     auto* summary = new QHBoxLayout;
     summary->setSpacing(8);
@@ -90,8 +98,12 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     previewLayout->addWidget(m_note);
     previewLayout->addWidget(m_listPart);
 
+    m_stopped = makeLabel(ToolModel::scanStoppedText(), Fonts::system(12), Palette::textSecondary(), this);
     m_banner = new ResultBanner(QString(), ResultStyle::success, this);
     m_failures = new FailureList(this);
+    // Esc leaves a preview without plans, as Cancel leaves one with plans.
+    m_leaveEmpty = new QShortcut(Qt::Key_Escape, this);
+    connect(m_leaveEmpty, &QShortcut::activated, this, &PlanReviewPanel::cancelRequested);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -99,6 +111,7 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     layout->addWidget(m_progress);
     layout->addWidget(m_preview);
     layout->addWidget(m_scanButton, 0, Qt::AlignLeft);
+    layout->addWidget(m_stopped);
     layout->addWidget(m_banner);
     layout->addWidget(m_failures);
 
@@ -115,8 +128,10 @@ void PlanReviewPanel::showState(const State& state)
     const bool preview = !state.isScanning && state.scanned;
     m_progress->setVisible(state.isScanning);
     m_progress->setText(state.progressText);
-    m_progress->setProgress(state.progressValue, state.progressTotal);
-    m_scanButton->setVisible(!state.isScanning && !state.scanned);
+    m_progress->setProgress(state.progressValue, state.progressTotal, state.progressBytes, state.progressBytesTotal);
+    m_scanButton->setVisible(!state.isScanning && (!state.scanned || state.planCount == 0));
+    m_leaveEmpty->setEnabled(preview && state.planCount == 0);
+    m_stopped->setVisible(state.scanStopped && !state.isScanning);
     m_preview->setVisible(preview);
     setButtonAvailable(m_scanButton, state.canScan);
 
@@ -134,12 +149,13 @@ void PlanReviewPanel::showState(const State& state)
     m_confirm->updateGeometry();
     setButtonAvailable(m_confirm, state.selectedCount > 0);
 
-    m_banner->setVisible(!state.resultMessage.isEmpty());
     m_banner->setMessage(state.resultMessage);
     m_banner->setBannerStyle(state.resultStyle);
-    // The actions belong to the result, once the preview is gone.
-    m_banner->setActions(state.canUndo && !preview, !preview);
-    focus.handOver({ m_list, m_confirm });
+    m_banner->setVisible(!state.resultMessage.isEmpty());
+    // The actions belong to the result, once the preview is gone; a folder that cannot be used
+    // has nothing to show in Files.
+    m_banner->setActions(state.canUndo && !preview, !preview && !state.folderUnusable);
+    focus.handOver({ m_list, m_confirm, m_scanButton });
 }
 
 void PlanReviewPanel::setRows(QList<PlanRow> rows)

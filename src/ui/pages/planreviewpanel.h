@@ -10,8 +10,10 @@
 #include <QWidget>
 
 class CountPill;
+class PlainButton;
 class FailureList;
 class QLabel;
+class QShortcut;
 class ResultBanner;
 class ScanProgressView;
 class SelectAllBar;
@@ -28,7 +30,8 @@ struct PlanReviewWording {
 
 // The last step of the rename and restructure pages: the scan button or the scan's progress or
 // the preview (count, skipped note, selection bar, plan list, confirm and Cancel), then the result
-// banner and the failure lines. It shows what it is given and reports what the user asks for.
+// banner and the failure lines. A preview without plans keeps the scan button, so the step is
+// never a dead end. It shows what it is given and reports what the user asks for.
 class PlanReviewPanel : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +43,8 @@ public:
         QString progressText;
         int progressValue = 0; // out of progressTotal
         int progressTotal = 0; // 0 while not known
+        qint64 progressBytes = 0; // out of progressBytesTotal
+        qint64 progressBytesTotal = 0; // 0 when the scan counts no bytes
         qsizetype planCount = 0;
         qsizetype selectedCount = 0;
         int skipped = 0;
@@ -49,6 +54,8 @@ public:
         QString resultMessage; // empty: no banner
         ResultStyle resultStyle = ResultStyle::success;
         bool canUndo = false; // the banner offers Undo
+        bool folderUnusable = false; // the banner says why the folder could not be scanned
+        bool scanStopped = false; // the last scan was stopped: the panel says so
     };
 
     PlanReviewPanel(const PlanReviewWording& wording, const PlanRowLook& look, QWidget* parent = nullptr);
@@ -68,7 +75,9 @@ public:
     ScanProgressView* progressView() const { return m_progress; }
     QWidget* preview() const { return m_preview; }
     CountPill* countPill() const { return m_countPill; }
-    QLabel* skippedLabel() const { return m_skipped; }
+    // "{n} skipped (…)": pressing it asks for the list of the skipped files.
+    PlainButton* skippedLabel() const { return m_skipped; }
+    QLabel* stoppedLabel() const { return m_stopped; }
     QLabel* unreadableLabel() const { return m_unreadable; }
     QLabel* noteLabel() const { return m_note; }
     SelectAllBar* selectAllBar() const { return m_selectAll; }
@@ -88,6 +97,8 @@ signals:
     void toggleRequested(const QUuid& id);
     void checkAllRequested();
     void uncheckAllRequested();
+    // The user asked to see which files were skipped, and why.
+    void skippedListRequested();
 
 private:
     PlanReviewWording m_wording;
@@ -95,7 +106,8 @@ private:
     ScanProgressView* m_progress;
     QWidget* m_preview;
     CountPill* m_countPill;
-    QLabel* m_skipped;
+    PlainButton* m_skipped;
+    QLabel* m_stopped;
     QLabel* m_unreadable;
     QLabel* m_note;
     QWidget* m_listPart;
@@ -107,4 +119,5 @@ private:
     StyledButton* m_cancel;
     ResultBanner* m_banner;
     FailureList* m_failures;
+    QShortcut* m_leaveEmpty;
 };

@@ -69,6 +69,7 @@ RenameView::RenameView(QWidget* parent)
     connect(model, &RenameViewModel::sourceChanged, this, &RenameView::redrawOptions);
     connect(model, &RenameViewModel::formatChanged, this, &RenameView::redrawOptions);
     setDropTargets(m_folderRow, m_sourcePicker);
+    m_folderRow->setNextFocus(m_review->scanButton());
     bindPlanReview(m_review, model, [](const RenameEngine::Plan& plan) { return plan.newName; });
     redrawOptions();
 }

@@ -68,6 +68,7 @@ RestructureView::RestructureView(QWidget* parent)
         });
     connect(model, &RestructureViewModel::structureChanged, this, &RestructureView::redrawOptions);
     setDropTargets(m_folderRow, m_sourcePicker);
+    m_folderRow->setNextFocus(m_review->scanButton());
     bindPlanReview(m_review, model, [](const RestructureEngine::Plan& plan) { return plan.relativeFolder; });
     redrawOptions();
 }

@@ -198,8 +198,10 @@ bool ToggleListView::showsFocusRing(const QStyleOptionViewItem& option)
 
 void ToggleListView::focusInEvent(QFocusEvent* event)
 {
+    // Focus given back by a dialog or a row's menu keeps what the list knew of the keyboard.
     const Qt::FocusReason reason = event->reason();
-    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     QListView::focusInEvent(event);
 }
 

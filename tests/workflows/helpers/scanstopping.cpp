@@ -20,6 +20,8 @@ QVariantMap comparableFields(const QObject& model)
     const QMetaObject* meta = model.metaObject();
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
+        if (qstrcmp(property.name(), "scanStopped") == 0)
+            continue;
         const QVariant value = property.read(&model);
         // A value without equality never equals itself and is left out.
         if (value == property.read(&model))

@@ -18,7 +18,7 @@ enum class Stage {
 // For a data function: a column "stage" with one row per stage.
 void addStageRows();
 
-// The model's fields whose values compare, by name.
+// The model's fields whose values compare, by name; scanStopped, which a stop sets, is left out.
 QVariantMap comparableFields(const QObject& model);
 
 // Starts a scan of the model's folder and stops it at the stage; true when the stage was reached
