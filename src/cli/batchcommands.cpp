@@ -3,9 +3,8 @@
 #include "cli/cliarguments.h"
 #include "cli/clireport.h"
 #include "cli/clisession.h"
-#include "engines/batchundo.h"
 #include "model/paths.h"
-#include "workflows/undoreport.h"
+#include "workflows/historymodel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -27,21 +26,26 @@ QString utcText(const QDateTime& time)
 }
 
 // Whether a batch was taken back: "yes", "no", or "partly ({n} left)".
-QString undoneText(const BatchUndo::Summary& batch)
+QString undoneText(const HistoryModel::Batch& batch)
 {
-    if (batch.undone)
+    switch (HistoryModel::state(batch)) {
+    case HistoryModel::State::undone:
         return u"yes"_s;
-    if (batch.partlyUndone)
+    case HistoryModel::State::partlyUndone:
         return u"partly (%1 left)"_s.arg(batch.leftCount);
+    case HistoryModel::State::notUndone:
+        break;
+    }
     return u"no"_s;
 }
 
 int runHistory(CliSession& session)
 {
-    const QList<BatchUndo::Summary> batches = BatchUndo::history();
+    const HistoryModel history;
+    const QList<HistoryModel::Batch> batches = history.batches();
     if (session.json) {
         QJsonArray items;
-        for (const BatchUndo::Summary& batch : batches) {
+        for (const HistoryModel::Batch& batch : batches) {
             items.append(QJsonObject { { u"id"_s, batch.id }, { u"time"_s, utcText(batch.time) },
                 { u"tool"_s, batch.tool }, { u"folder"_s, Paths::jsonText(batch.folder) },
                 { u"changes"_s, batch.changeCount }, { u"undone"_s, batch.undone },
@@ -55,11 +59,11 @@ int runHistory(CliSession& session)
         return ExitStatus::done;
     }
     qsizetype idWidth = 5;
-    for (const BatchUndo::Summary& batch : batches)
+    for (const HistoryModel::Batch& batch : batches)
         idWidth = qMax(idWidth, batch.id.size());
     session.out << u"BATCH"_s.leftJustified(idWidth)
                 << u"  TIME                 TOOL         CHANGES  UNDONE             FOLDER\n"_s;
-    for (const BatchUndo::Summary& batch : batches) {
+    for (const HistoryModel::Batch& batch : batches) {
         session.out << batch.id.leftJustified(idWidth) << u"  "_s
                     << batch.time.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s).leftJustified(19) << u"  "_s
                     << batch.tool.leftJustified(11) << u"  "_s << QString::number(batch.changeCount).rightJustified(7)
@@ -70,24 +74,19 @@ int runHistory(CliSession& session)
 
 int runUndo(const CliCommand& command, CliSession& session)
 {
-    const QList<BatchUndo::Summary> batches = BatchUndo::history();
-    std::optional<BatchUndo::Summary> chosen;
-    for (const BatchUndo::Summary& batch : batches) {
-        // Without a name: the newest batch not wholly undone.
-        if (command.batch.isEmpty() ? !batch.undone : batch.id == command.batch) {
-            chosen = batch;
-            break;
-        }
-    }
+    HistoryModel history;
+    // Without a name: the newest batch not wholly undone.
+    const std::optional<HistoryModel::Batch> chosen
+        = command.batch.isEmpty() ? history.newestToUndo() : history.batch(command.batch);
     if (!chosen) {
         if (!command.batch.isEmpty())
             return unusable(session, u"no batch “%1” in the journal (see “tessarin-cli history”)"_s.arg(command.batch));
         return unusable(session, u"no batch to undo in the journal"_s);
     }
-    if (chosen->undone)
+    if (!HistoryModel::canUndo(*chosen))
         return unusable(session, u"batch “%1” was already undone"_s.arg(chosen->id));
 
-    const UndoReport report = UndoReport::undo(chosen->id);
+    const UndoReport report = history.undo(chosen->id);
     if (report.style == ResultStyle::error)
         return unusable(session, u"batch “%1”: %2"_s.arg(chosen->id, report.message));
     if (session.json) {

@@ -21,6 +21,8 @@ struct Summary {
     bool undone = false; // every change carried out was taken back
     int leftCount = 0; // changes carried out and not taken back yet
     bool partlyUndone = false; // an undo took back some changes and left others
+
+    friend bool operator==(const Summary&, const Summary&) = default;
 };
 
 // The recorded batches, newest first.

@@ -1,12 +1,24 @@
 #include "ui/contentview.h"
 
+#include "ui/aboutdialog.h"
+#include "ui/components/folderpickerrow.h"
+#include "ui/components/resultbanner.h"
+#include "ui/historywindow.h"
 #include "ui/pages/pagefactory.h"
 #include "ui/palette.h"
+#include "ui/shortcuts.h"
 #include "ui/sidebarview.h"
+#include "ui/styledbutton.h"
+#include "ui/undoconfirmation.h"
+#include "ui/windowsettings.h"
+#include "workflows/historymodel.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -30,15 +42,13 @@ protected:
 
 } // namespace
 
-ContentView::ContentView(QWidget* parent)
+ContentView::ContentView(bool sidebarExpanded, QWidget* parent)
     : QWidget(parent)
+    , m_sidebarExpanded(sidebarExpanded)
 {
     setWindowTitle(QStringLiteral("Tessarin"));
     fitMinimumToScreen();
-    setAutoFillBackground(true);
-    QPalette backing = palette();
-    backing.setColor(QPalette::Window, Palette::background());
-    setPalette(backing);
+    Palette::fillBackground(this, Palette::background());
 
     m_sidebar = new SidebarView(m_selectedFeature, m_sidebarExpanded, this);
     m_pageArea = new QWidget(this);
@@ -61,6 +71,12 @@ ContentView::ContentView(QWidget* parent)
         m_sidebarExpanded = expanded;
         emit sidebarExpandedChanged(expanded);
     });
+    connect(m_sidebar, &SidebarView::historyRequested, this, &ContentView::showHistory);
+    connect(m_sidebar, &SidebarView::aboutRequested, this, &ContentView::showAbout);
+    addCloseShortcut(this);
+    addQuitShortcut(this);
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, &ContentView::undoFromKeyboard);
     showPage(m_selectedFeature);
 }
 
@@ -85,6 +101,90 @@ void ContentView::showEvent(QShowEvent* event)
     };
     connect(windowHandle(), &QWindow::screenChanged, this, watch);
     watch(windowHandle()->screen());
+}
+
+ContentView::~ContentView() = default;
+
+void ContentView::openFolder(const QString& folder)
+{
+    if (auto* row = m_page ? m_page->findChild<FolderPickerRow*>() : nullptr)
+        row->pick(folder);
+}
+
+HistoryModel* ContentView::history()
+{
+    if (!m_history)
+        m_history = new HistoryModel(this);
+    return m_history;
+}
+
+HistoryWindow* ContentView::historyWindow() const
+{
+    return m_historyWindow;
+}
+
+HistoryWindow* ContentView::showHistory()
+{
+    if (!m_historyWindow)
+        m_historyWindow = new HistoryWindow(history(), this);
+    // Asked for again while open: the list catches up with batches recorded meanwhile.
+    history()->reload();
+    m_historyWindow->show();
+    m_historyWindow->raise();
+    m_historyWindow->activateWindow();
+    return m_historyWindow;
+}
+
+AboutDialog* ContentView::showAbout()
+{
+    if (!m_about) {
+        m_about = new AboutDialog(this);
+        m_about->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_about->open();
+    return m_about;
+}
+
+QMessageBox* ContentView::offerUndoOfNewest()
+{
+    history()->reload();
+    const std::optional<HistoryModel::Batch> newest = history()->newestToUndo();
+    if (!newest)
+        return nullptr;
+    return UndoConfirmation::ask(this, *newest, [this, id = newest->id] {
+        history()->undo(id);
+        showHistory();
+    });
+}
+
+void ContentView::undoFromKeyboard()
+{
+    // A page whose result banner offers Undo keeps the key for that batch.
+    if (m_page) {
+        for (ResultBanner* banner : m_page->findChildren<ResultBanner*>()) {
+            StyledButton* undo = banner->undoButton();
+            if (undo->isVisible() && undo->isEnabled()) {
+                undo->click();
+                return;
+            }
+        }
+    }
+    if (!offerUndoOfNewest())
+        QApplication::beep();
+}
+
+void ContentView::closeEvent(QCloseEvent* event)
+{
+    WindowSettings::State state;
+    state.maximized = isMaximized();
+    const QSize normalSize = state.maximized ? normalGeometry().size() : size();
+    if (normalSize.isValid() && !normalSize.isEmpty())
+        state.size = normalSize;
+    state.sidebarExpanded = m_sidebarExpanded;
+    WindowSettings::store(state);
+    if (m_historyWindow)
+        m_historyWindow->close();
+    QWidget::closeEvent(event);
 }
 
 void ContentView::showPage(Feature feature)

@@ -55,6 +55,17 @@ std::optional<Feature> featureFromRawValue(const QString& rawValue)
     return std::nullopt;
 }
 
+std::optional<Feature> featureFromJournalTool(const QString& tool)
+{
+    if (tool == u"rename")
+        return Feature::rename;
+    if (tool == u"duplicates")
+        return Feature::duplicates;
+    if (tool == u"restructure")
+        return Feature::restructure;
+    return std::nullopt;
+}
+
 size_t qHash(Feature feature, size_t seed)
 {
     return ::qHash(title(feature), seed);

@@ -23,5 +23,9 @@ QList<Feature> allFeatures();
 // The tool whose title is exactly the text, if any.
 std::optional<Feature> featureFromRawValue(const QString& rawValue);
 
+// The tool whose batches the journal records under this name ("rename", "duplicates",
+// "restructure"), if any.
+std::optional<Feature> featureFromJournalTool(const QString& tool);
+
 // A hash that follows the raw value.
 size_t qHash(Feature feature, size_t seed = 0);

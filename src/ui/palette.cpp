@@ -1,5 +1,7 @@
 #include "ui/palette.h"
 
+#include <QWidget>
+
 namespace Palette {
 
 namespace {
@@ -172,6 +174,14 @@ QPalette applicationPalette()
     palette.setColor(QPalette::Disabled, QPalette::Text, textMuted());
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, textMuted());
     return palette;
+}
+
+void fillBackground(QWidget* widget, const QColor& color)
+{
+    widget->setAutoFillBackground(true);
+    QPalette backing = widget->palette();
+    backing.setColor(QPalette::Window, color);
+    widget->setPalette(backing);
 }
 
 } // namespace Palette

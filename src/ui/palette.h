@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPalette>
 
+class QWidget;
+
 // The interface colours and gradients. Every colour is created once, on first use, and shared.
 namespace Palette {
 
@@ -39,5 +41,8 @@ QColor withOpacity(const QColor& color, qreal opacity);
 
 // The dark application palette every widget is drawn with.
 QPalette applicationPalette();
+
+// Fills the widget's background with the colour, behind everything it draws.
+void fillBackground(QWidget* widget, const QColor& color);
 
 } // namespace Palette

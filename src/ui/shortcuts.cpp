@@ -1,6 +1,9 @@
 #include "ui/shortcuts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QShortcut>
+#include <QWidget>
 
 void setShortcut(QAbstractButton* button, const QKeySequence& keys, const QString& action)
 {
@@ -11,4 +14,25 @@ void setShortcut(QAbstractButton* button, const QKeySequence& keys, const QStrin
 void nameShortcut(QAbstractButton* button, const QKeySequence& keys, const QString& action)
 {
     button->setToolTip(action + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + u')');
+}
+
+void addCloseShortcut(QWidget* window)
+{
+    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
+    QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
+}
+
+void addQuitShortcut(QWidget* window)
+{
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
+    quit->setContext(Qt::ApplicationShortcut);
+    QObject::connect(quit, &QShortcut::activated, window, [] {
+        QApplication::closeAllWindows();
+        // A window that refused to close keeps the application running.
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                return;
+        }
+        QCoreApplication::quit();
+    });
 }

@@ -2,8 +2,10 @@
 
 #include "ui/collapsebutton.h"
 #include "ui/fonts.h"
+#include "ui/footerbutton.h"
 #include "ui/gradienttext.h"
 #include "ui/palette.h"
+#include "ui/shortcuts.h"
 #include "ui/sidebaritem.h"
 #include "ui/spring.h"
 
@@ -30,10 +32,7 @@ SidebarView::SidebarView(Feature selected, bool expanded, QWidget* parent)
     , m_expanded(expanded)
     , m_expansion(expanded ? 1.0 : 0.0)
 {
-    setAutoFillBackground(true);
-    QPalette backing = palette();
-    backing.setColor(QPalette::Window, Palette::backgroundDeep());
-    setPalette(backing);
+    Palette::fillBackground(this, Palette::backgroundDeep());
 
     // Header: the wordmark, or its two-letter form when collapsed.
     m_wordmark = new GradientText(wordmarkText(),
@@ -62,6 +61,15 @@ SidebarView::SidebarView(Feature selected, bool expanded, QWidget* parent)
         column->addSpacing(6);
     }
     column->addStretch(1);
+    m_history = new FooterButton(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("History"), this);
+    setShortcut(m_history, QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("Show the batches and undo them"));
+    connect(m_history, &FooterButton::clicked, this, &SidebarView::historyRequested);
+    column->addWidget(m_history);
+    m_about = new FooterButton(QStringLiteral("info.circle"), QStringLiteral("About"), this);
+    m_about->setToolTip(QStringLiteral("About Tessarin"));
+    m_about->setAccessibleName(m_about->toolTip());
+    connect(m_about, &FooterButton::clicked, this, &SidebarView::aboutRequested);
+    column->addWidget(m_about);
     m_collapse = new CollapseButton(this);
     connect(m_collapse, &CollapseButton::clicked, this, [this] { setExpanded(!m_expanded); });
     column->addWidget(m_collapse);
@@ -75,6 +83,8 @@ SidebarView::SidebarView(Feature selected, bool expanded, QWidget* parent)
     connect(&m_animation, &QVariantAnimation::finished, this, [this] { applyExpansion(m_expanded ? 1.0 : 0.0); });
 
     m_collapse->setExpanded(m_expanded);
+    m_history->setShowsTitle(m_expanded);
+    m_about->setShowsTitle(m_expanded);
     applyExpansion(m_expansion);
 }
 
@@ -94,6 +104,8 @@ void SidebarView::setExpanded(bool expanded)
         return;
     m_expanded = expanded;
     m_collapse->setExpanded(expanded);
+    m_history->setShowsTitle(expanded);
+    m_about->setShowsTitle(expanded);
     m_animation.stop();
     m_animation.setStartValue(m_expansion);
     m_animation.setEndValue(expanded ? 1.0 : 0.0);
@@ -138,5 +150,6 @@ void SidebarView::applyExpansion(qreal expansion)
     m_shortWordmark->setVisible(shown < 1.0);
     for (SidebarItem* item : std::as_const(m_items))
         item->setTitleOpacity(shown);
-    m_collapse->setTitleOpacity(shown);
+    for (FooterButton* button : std::initializer_list<FooterButton*> { m_history, m_about, m_collapse })
+        button->setTitleOpacity(shown);
 }

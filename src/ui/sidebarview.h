@@ -7,11 +7,13 @@
 #include <QWidget>
 
 class CollapseButton;
+class FooterButton;
 class GradientText;
 class SidebarItem;
 
-// The navigation column: the wordmark, one item per tool and the collapse button. It is 224
-// pixels wide when expanded and 64 when collapsed, and springs between the two.
+// The navigation column: the wordmark, one item per tool, and in the footer the History and About
+// buttons and the collapse button. It is 224 pixels wide when expanded and 64 when collapsed, and
+// springs between the two.
 class SidebarView : public QWidget {
     Q_OBJECT
 
@@ -35,6 +37,8 @@ public:
     QList<SidebarItem*> items() const { return m_items; }
     SidebarItem* item(Feature feature) const;
     CollapseButton* collapseButton() const { return m_collapse; }
+    FooterButton* historyButton() const { return m_history; }
+    FooterButton* aboutButton() const { return m_about; }
     GradientText* wordmark() const { return m_wordmark; }
     GradientText* shortWordmark() const { return m_shortWordmark; }
 
@@ -45,6 +49,9 @@ public:
 signals:
     void selectedChanged(Feature selected);
     void expandedChanged(bool expanded);
+    // The user asked for the history of batches, or for the About dialog.
+    void historyRequested();
+    void aboutRequested();
 
 private:
     void applyExpansion(qreal expansion);
@@ -55,6 +62,8 @@ private:
     QVariantAnimation m_animation;
     QList<SidebarItem*> m_items;
     CollapseButton* m_collapse;
+    FooterButton* m_history;
+    FooterButton* m_about;
     GradientText* m_wordmark;
     GradientText* m_shortWordmark;
 };

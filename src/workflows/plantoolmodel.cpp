@@ -17,6 +17,13 @@ bool PlanToolModel::canScan() const
     return ToolModel::canScan() && (m_source != MetadataSource::exportifyCSV || (m_csv.has_value() && !m_csvLoading));
 }
 
+QString PlanToolModel::scanHint() const
+{
+    if (m_source != MetadataSource::exportifyCSV || m_csv || m_csvLoading || !m_csvError.isEmpty())
+        return {};
+    return QStringLiteral("Upload a CSV file to scan with: this source takes the song data from it.");
+}
+
 void PlanToolModel::loadCsv(const QString& path)
 {
     setCsvURL(path);
@@ -85,6 +92,7 @@ void PlanToolModel::setCsvError(const QString& csvError)
 {
     m_csvError = csvError;
     emit csvErrorChanged();
+    emit canScanChanged();
 }
 
 void PlanToolModel::setSelectedIDs(const QSet<QUuid>& selectedIDs)

@@ -28,6 +28,7 @@ class PlanToolModel : public ToolModel {
     Q_PROPERTY(QSet<QUuid> selectedIDs READ selectedIDs WRITE setSelectedIDs NOTIFY selectedIDsChanged)
     Q_PROPERTY(int skipped READ skipped WRITE setSkipped NOTIFY skippedChanged)
     Q_PROPERTY(QList<SkippedFile> skippedFiles READ skippedFiles WRITE setSkippedFiles NOTIFY skippedFilesChanged)
+    Q_PROPERTY(QString scanHint READ scanHint NOTIFY canScanChanged)
 
 public:
     // Where song and artist come from.
@@ -68,6 +69,9 @@ public:
     // Whether a scan can start: a folder is chosen, none is running, and a CSV is loaded, and
     // none is loading, when the source needs one.
     bool canScan() const override;
+    // Why a scan cannot start for want of a CSV, shown by the scan button: set while the source
+    // needs a CSV and none is loaded, loading or failed to load (the failure says why itself).
+    QString scanHint() const;
 
 signals:
     void sourceChanged();

@@ -31,15 +31,6 @@ private slots:
 
 namespace {
 
-// Chooses the option in the menu as the user does.
-void choose(QComboBox* menu, const QString& label)
-{
-    const int index = menu->findText(label);
-    QVERIFY(index >= 0);
-    menu->setCurrentIndex(index);
-    emit menu->activated(index);
-}
-
 // One launch: a window with the tool open.
 struct Launch {
     std::unique_ptr<ContentView> window = TessarinApp::createWindow();

@@ -58,6 +58,8 @@ void TestSymbols::symbolsAreDrawnInTheirTint_data()
         QStringLiteral("xmark.circle.fill"),
         QStringLiteral("exclamationmark.triangle.fill"),
         QStringLiteral("xmark.octagon.fill"),
+        QStringLiteral("clock.arrow.circlepath"),
+        QStringLiteral("info.circle"),
     };
     for (const QString& name : names)
         QTest::newRow(qPrintable(name)) << name;

@@ -20,7 +20,8 @@ ResultBanner::ResultBanner(const QString& message, Style style, QWidget* parent)
     m_content = new SymbolLabel(iconName(style), message, Fonts::system(13, QFont::DemiBold), color(style), this);
     m_undo = new StyledButton(QStringLiteral("Undo"), GhostButtonStyle {}, this);
     m_showInFiles = new StyledButton(QStringLiteral("Show in Files"), GhostButtonStyle {}, this);
-    setShortcut(m_undo, QKeySequence::Undo, QStringLiteral("Undo the last batch"));
+    // The window hands Ctrl+Z to this button while it is shown.
+    nameShortcut(m_undo, QKeySequence::Undo, QStringLiteral("Undo the last batch"));
     m_showInFiles->setToolTip(QStringLiteral("Open the folder in the file manager"));
     connect(m_undo, &StyledButton::clicked, this, &ResultBanner::undoRequested);
     connect(m_showInFiles, &StyledButton::clicked, this, &ResultBanner::showInFilesRequested);

@@ -21,6 +21,7 @@ template <typename Model, typename Target> void bindPlanReview(PlanReviewPanel* 
         state.isScanning = model->isScanning();
         state.scanned = model->scanned();
         state.canScan = model->canScan();
+        state.scanHint = model->scanHint();
         state.progressText = model->progressText();
         state.progressValue = model->progressValue();
         state.progressTotal = model->progressTotal();

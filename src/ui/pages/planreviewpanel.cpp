@@ -35,6 +35,7 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     connect(m_progress, &ScanProgressView::stopRequested, this, &PlanReviewPanel::stopRequested);
     m_scanButton = makeActionButton(wording.scanTitle, this);
     connect(m_scanButton, &StyledButton::clicked, this, &PlanReviewPanel::scanRequested);
+    m_scanHint = makeHint(QString(), this);
 
     // The preview.
     m_preview = new QWidget(this);
@@ -112,6 +113,7 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
     layout->addWidget(m_preview);
     layout->addWidget(m_scanButton, 0, Qt::AlignLeft);
     layout->addWidget(m_stopped);
+    layout->addWidget(m_scanHint);
     layout->addWidget(m_banner);
     layout->addWidget(m_failures);
 
@@ -134,6 +136,8 @@ void PlanReviewPanel::showState(const State& state)
     m_stopped->setVisible(state.scanStopped && !state.isScanning);
     m_preview->setVisible(preview);
     setButtonAvailable(m_scanButton, state.canScan);
+    m_scanHint->setVisible(!state.isScanning && !state.scanned && !state.scanHint.isEmpty());
+    m_scanHint->setText(state.scanHint);
 
     m_countPill->setCount(state.planCount);
     m_skipped->setVisible(state.skipped >= 1);

@@ -40,6 +40,7 @@ public:
         bool isScanning = false;
         bool scanned = false;
         bool canScan = false;
+        QString scanHint; // beside the scan button: why it cannot start; empty for none
         QString progressText;
         int progressValue = 0; // out of progressTotal
         int progressTotal = 0; // 0 while not known
@@ -72,6 +73,7 @@ public:
     void revealPreview();
 
     StyledButton* scanButton() const { return m_scanButton; }
+    QLabel* scanHintLabel() const { return m_scanHint; }
     ScanProgressView* progressView() const { return m_progress; }
     QWidget* preview() const { return m_preview; }
     CountPill* countPill() const { return m_countPill; }
@@ -103,6 +105,7 @@ signals:
 private:
     PlanReviewWording m_wording;
     StyledButton* m_scanButton;
+    QLabel* m_scanHint;
     ScanProgressView* m_progress;
     QWidget* m_preview;
     CountPill* m_countPill;

@@ -4,6 +4,7 @@
 #include "ui/pages/togglelistview.h"
 #include "ui/styledbutton.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,15 @@ inline bool showPage(QWidget* page)
 inline void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+// Chooses the option in the menu as the user does.
+inline void choose(QComboBox* menu, const QString& label)
+{
+    const int index = menu->findText(label);
+    QVERIFY(index >= 0);
+    menu->setCurrentIndex(index);
+    emit menu->activated(index);
 }
 
 // Where in a list row a click lands.
