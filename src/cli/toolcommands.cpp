@@ -463,8 +463,8 @@ int runDuplicates(const CliCommand& command, CliSession& session)
         notes.append(QJsonObject { { u"path"_s, jsonPath(root, note.path) }, { u"note"_s, note.note } });
     QJsonObject document { { u"command"_s, u"duplicates"_s }, { u"folder"_s, Paths::jsonText(root) },
         { u"options"_s, options }, { u"duplicates"_s, model.totalDuplicates() },
-        { u"reclaimableBytes"_s, model.selectedBytes() },
-        { u"unreadable"_s, unreadableJson(root, model.unreadable()) }, { u"notes"_s, notes } };
+        { u"reclaimableBytes"_s, model.selectedBytes() }, { u"unreadable"_s, unreadableJson(root, model.unreadable()) },
+        { u"notes"_s, notes } };
     const bool confirm = command.apply && !selected.isEmpty();
     if (confirm && session.signalWatch.caught())
         return interruptedUnchanged(session);

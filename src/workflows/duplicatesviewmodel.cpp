@@ -3,8 +3,8 @@
 #include "model/batchjournal.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
-#include "model/trashrestore.h"
 #include "model/scancache.h"
+#include "model/trashrestore.h"
 #include "workflows/backgroundscan.h"
 #include "workflows/wording.h"
 
