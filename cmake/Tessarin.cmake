@@ -27,7 +27,7 @@ function(tessarin_tests library)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/helpers/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/helpers/*.h)
   foreach(source ${tests})
     get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source} ${helpers})
+    add_executable(${name} ${source} ${helpers} ${PROJECT_SOURCE_DIR}/tests/support/englishtexts.cpp)
     target_link_libraries(${name} PRIVATE ${library} Qt6::Test ${ARG_LIBS} tessarin_testsupport)
     set(home ${CMAKE_CURRENT_BINARY_DIR}/home-${name})
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env

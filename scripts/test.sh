@@ -19,6 +19,9 @@ if [ -n "$warnings" ]; then
   exit 1
 fi
 
+echo "== translations (every text of the sources in every catalogue, finished)"
+bash scripts/check-translations.sh
+
 echo "== build (g++, warnings are errors)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIN_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"

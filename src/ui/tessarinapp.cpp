@@ -3,6 +3,7 @@
 #include "model/fileservices.h"
 #include "model/paths.h"
 #include "model/posixsupport.h"
+#include "model/translations.h"
 #include "ui/contentview.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
@@ -158,6 +159,7 @@ int run(int argc, char** argv)
     }
     // Qt takes its own options (-platform, -style…) out of the arguments.
     QApplication application(argc, argv);
+    Translations::install(Translations::requestedLanguages());
     const Launch launch = parseArguments(argumentsOf(argc, argv));
     if (launch.action == Launch::Action::usageError)
         return refuse(launch.error + u" (see “tessarin --help”)"_s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 // The progress texts of a scan that lists audio files and then reads their metadata.
@@ -8,19 +10,20 @@ namespace ScanTexts {
 // Shown from the start of a scan until the files are listed.
 inline QString scanning()
 {
-    return QStringLiteral("Scanning folder…");
+    return QCoreApplication::translate("ScanTexts", "Scanning folder…");
 }
 
 // Shown once the files are listed; the noun keeps one form.
 inline QString found(int count)
 {
-    return QStringLiteral("Found %1 audio files. Reading metadata…").arg(count);
+    return QCoreApplication::translate("ScanTexts", "Found %Ln audio files. Reading metadata…", nullptr, count);
 }
 
 // Shown before each file is examined.
 inline QString analyzing(int index, int total)
 {
-    return QStringLiteral("Analyzing %1 of %2…").arg(QString::number(index), QString::number(total));
+    return QCoreApplication::translate("ScanTexts", "Analyzing %1 of %2…")
+        .arg(QLocale().toString(index), QLocale().toString(total));
 }
 
 } // namespace ScanTexts
