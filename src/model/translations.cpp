@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -10,27 +11,26 @@ namespace {
 // The catalogues built into the program.
 const QString catalogueFolder = QStringLiteral(":/i18n");
 
-QString catalogueLanguage(const QString& requested)
+// The translators install() put in, so that they can be taken out again.
+QList<QPointer<QTranslator>>& installedTranslators()
 {
-    const auto has = [](const QString& language) {
-        return QFile::exists(catalogueFolder + QStringLiteral("/tessarin_") + language + QStringLiteral(".qm"));
-    };
-    if (has(requested))
-        return requested;
-    const QString language = requested.section(QLatin1Char('_'), 0, 0);
-    if (language != requested && has(language))
-        return language;
-    return {};
+    static QList<QPointer<QTranslator>> translators;
+    return translators;
 }
 
-bool installCatalogue(const QString& name, const QString& folder)
+bool hasCatalogue(const QString& language)
+{
+    return QFile::exists(catalogueFolder + QStringLiteral("/tessarin_") + language + QStringLiteral(".qm"));
+}
+
+void installCatalogue(const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
-        return false;
+        return;
     }
-    return true;
+    installedTranslators().append(translator);
 }
 
 } // namespace
@@ -49,7 +49,8 @@ QStringList requestedLanguages(const QProcessEnvironment& environment)
     }
     QStringList languages;
     for (QString entry : entries) {
-        entry = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        entry = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).trimmed();
+        entry.replace(QLatin1Char('-'), QLatin1Char('_'));
         if (entry.isEmpty() || entry == QLatin1String("C") || entry == QLatin1String("POSIX"))
             continue;
         if (!languages.contains(entry))
@@ -58,20 +59,55 @@ QStringList requestedLanguages(const QProcessEnvironment& environment)
     return languages;
 }
 
-QString install(const QStringList& languages)
+QString catalogueFor(const QString& requested)
 {
-    installCatalogue(QStringLiteral("tessarin_en"), catalogueFolder);
-    for (const QString& requested : languages) {
-        const QString language = catalogueLanguage(requested);
-        if (language.isEmpty())
-            continue;
-        if (language == QLatin1String("en"))
-            return language;
-        installCatalogue(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        installCatalogue(QStringLiteral("tessarin_") + language, catalogueFolder);
+    const QString language = requested.section(QLatin1Char('_'), 0, 0).toLower();
+    const QString country = requested.section(QLatin1Char('_'), 1, 1).toUpper();
+    // Simplified Chinese is written in mainland China and Singapore; Taiwan and Hong Kong write
+    // Traditional Chinese, which is not shipped.
+    if (language == QLatin1String("zh")) {
+        const bool simplified = country.isEmpty() || country == QLatin1String("CN") || country == QLatin1String("SG");
+        return simplified && hasCatalogue(QStringLiteral("zh_CN")) ? QStringLiteral("zh_CN") : QString();
+    }
+    if (!country.isEmpty() && hasCatalogue(language + QLatin1Char('_') + country))
+        return language + QLatin1Char('_') + country;
+    // A catalogue named for a country (pt_BR) serves that country only.
+    if (!language.isEmpty() && hasCatalogue(language))
         return language;
+    return {};
+}
+
+QString chooseLanguage(const QStringList& languages)
+{
+    for (const QString& requested : languages) {
+        const QString language = catalogueFor(requested);
+        if (!language.isEmpty())
+            return language;
     }
     return QStringLiteral("en");
+}
+
+QString install(const QStringList& languages)
+{
+    uninstall();
+    const QString language = chooseLanguage(languages);
+    installCatalogue(QStringLiteral("tessarin_en"), catalogueFolder);
+    if (language != QLatin1String("en")) {
+        installCatalogue(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        installCatalogue(QStringLiteral("tessarin_") + language, catalogueFolder);
+    }
+    return language;
+}
+
+void uninstall()
+{
+    for (const QPointer<QTranslator>& translator : std::as_const(installedTranslators())) {
+        if (!translator)
+            continue;
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installedTranslators().clear();
 }
 
 } // namespace Translations
