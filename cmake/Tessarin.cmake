@@ -20,7 +20,9 @@ endfunction()
 
 # tessarin_tests(<layer library> [LIBS extra...])
 # Every tst_*.cpp in the calling folder becomes one Qt Test executable registered with CTest.
-# Tests get a private HOME and XDG_* folders so nothing touches the real home folder, Trash or journal.
+# Tests get a private HOME and XDG_* folders so nothing touches the real home folder, Trash or journal,
+# and the C locale whatever the developer's is, so that they read English texts and plain numbers; a
+# test that wants a language sets it itself.
 function(tessarin_tests library)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -31,6 +33,8 @@ function(tessarin_tests library)
     target_link_libraries(${name} PRIVATE ${library} Qt6::Test ${ARG_LIBS} tessarin_testsupport)
     set(home ${CMAKE_CURRENT_BINARY_DIR}/home-${name})
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env
+             --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES --unset=LC_NUMERIC --unset=LC_TIME
+             --unset=LC_COLLATE --unset=LC_CTYPE LANG=C.UTF-8
              HOME=${home} XDG_DATA_HOME=${home}/.local/share XDG_CONFIG_HOME=${home}/.config
              XDG_STATE_HOME=${home}/.local/state
              XDG_CACHE_HOME=${home}/.cache XDG_RUNTIME_DIR=${home}/run QT_QPA_PLATFORM=offscreen
