@@ -23,6 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # when a build links them statically.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libavformat59, libavcodec59, libswresample4, libavutil57, libchromaprint1, libsqlite3-0")
+# Qt's own texts (the buttons of its dialogs) are loaded at run time in the user's language; without
+# them those few texts stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 # The documents of /usr/share/doc/tessarin: the licence terms in Debian's copyright format, the
 # changelog compressed as Debian wants it, and the formats that scripts and tools read.

@@ -46,6 +46,8 @@ if [ "$actual" != "$wanted" ]; then
 fi
 
 [ -n "$(dpkg-deb --field "$deb" Depends)" ] || { echo "the package depends on nothing"; exit 1; }
+dpkg-deb --field "$deb" Recommends | grep -qw qt6-translations-l10n \
+  || { echo "the package does not recommend Qt's own translations"; exit 1; }
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb --extract "$deb" "$unpacked"
