@@ -40,7 +40,10 @@ void SidebarItem::setSelected(bool selected)
 
 void SidebarItem::setTitleOpacity(qreal opacity)
 {
+    const bool titleWasShown = m_titleOpacity > 0.0;
     m_titleOpacity = opacity;
+    if (titleWasShown != (m_titleOpacity > 0.0))
+        updateGeometry();
     update();
 }
 
@@ -51,12 +54,18 @@ QColor SidebarItem::foreground() const
 
 QSize SidebarItem::sizeHint() const
 {
-    return { 2 * inset + iconBox, 2 * inset + iconBox };
+    const QSize symbolOnly = minimumSizeHint();
+    if (m_titleOpacity <= 0.0)
+        return symbolOnly;
+    // Room for the title in the selected item's bold, the widest it is drawn in.
+    const QFontMetrics metrics(Fonts::system(13, QFont::Bold));
+    return { symbolOnly.width() + spacing + metrics.horizontalAdvance(text()), symbolOnly.height() };
 }
 
 QSize SidebarItem::minimumSizeHint() const
 {
-    return sizeHint();
+    // The item shrinks to its symbol as the sidebar collapses; the title is clipped meanwhile.
+    return { 2 * inset + iconBox, 2 * inset + iconBox };
 }
 
 void SidebarItem::paintEvent(QPaintEvent*)
