@@ -430,14 +430,20 @@ void TestTranslationFit::everyPageFits()
     std::unique_ptr<StretchedTexts> stretchedTexts;
     installLanguage(language, stretchedTexts);
 
+    // Each misfit once, in the first state it shows in.
     QStringList found;
-    const auto check = [&found, &language](QWidget* root, const QString& page) {
+    QSet<QString> seen;
+    const auto check = [&found, &seen, &language](QWidget* root, const QString& page) {
         settle();
-        for (const QString& misfit : misfits(root))
-            found.append(u"%1, %2: %3"_s.arg(language, page, misfit));
+        for (const QString& misfit : misfits(root)) {
+            if (!seen.contains(misfit))
+                found.append(u"%1, %2: %3"_s.arg(language, page, misfit));
+            seen.insert(misfit);
+        }
     };
 
     const auto dir = homeTree();
+    QVERIFY(dir->isValid());
     const auto window = TessarinApp::createWindow();
     window->show();
     window->resize(ContentView::minimumWindowSize());
@@ -471,7 +477,10 @@ void TestTranslationFit::everyPageFits()
     check(about, u"about"_s);
     about->close();
 
-    QVERIFY2(found.isEmpty(), qPrintable(u"\n"_s + found.join(u'\n')));
+    // Qt Test shortens a long failure message: every misfit gets a line of its own.
+    for (const QString& misfit : std::as_const(found))
+        qWarning().noquote() << misfit;
+    QVERIFY2(found.isEmpty(), qPrintable(found.value(0)));
 }
 
 QTEST_MAIN(TestTranslationFit)
