@@ -17,7 +17,7 @@ private slots:
 
 void TestCopyNotes::cleanup()
 {
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(QLocale::system());
 }
 
 void TestCopyNotes::audioSummary_data()
@@ -33,15 +33,14 @@ void TestCopyNotes::audioSummary_data()
 
     QTest::newRow("English lossless") << u"en_US"_s << u"FLAC"_s << true << 0 << 16 << 44'100 << qint64(205'000)
                                       << u"FLAC · 16-bit · 44.1 kHz · 3:25"_s;
-    QTest::newRow("German decimal comma in the sample rate")
-        << u"de_DE"_s << u"FLAC"_s << true << 0 << 16 << 44'100 << qint64(205'000)
-        << u"FLAC · 16-bit · 44,1 kHz · 3:25"_s;
+    QTest::newRow("German decimal comma in the sample rate") << u"de_DE"_s << u"FLAC"_s << true << 0 << 16 << 44'100
+                                                             << qint64(205'000) << u"FLAC · 16-bit · 44,1 kHz · 3:25"_s;
     QTest::newRow("German whole kHz has no comma") << u"de_DE"_s << u"MP3"_s << false << 320 << 0 << 48'000
                                                    << qint64(61'000) << u"MP3 · 320 kbit/s · 48 kHz · 1:01"_s;
     QTest::newRow("French two decimals") << u"fr_FR"_s << u"WAV"_s << true << 0 << 24 << 22'050 << qint64(3'600'000)
                                          << u"WAV · 24-bit · 22,05 kHz · 1:00:00"_s;
-    QTest::newRow("German grouping in a high bitrate") << u"de_DE"_s << u"WMA"_s << false << 1'411 << 0 << 0
-                                                       << qint64(0) << u"WMA · 1.411 kbit/s"_s;
+    QTest::newRow("German grouping in a high bitrate")
+        << u"de_DE"_s << u"WMA"_s << false << 1'411 << 0 << 0 << qint64(0) << u"WMA · 1.411 kbit/s"_s;
 }
 
 void TestCopyNotes::audioSummary()
