@@ -10,6 +10,7 @@
 #include "model/textrules.h"
 #include "tags/trackvalues.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -536,7 +537,7 @@ QString openErrorText(const QString& path)
     if (info && info->isDirectory)
         return FileServices::Posix::errorText(EISDIR);
     if (info && !info->isRegularFile)
-        return QStringLiteral("Not a regular file");
+        return QCoreApplication::translate("ExportifyCSV", "Not a regular file");
     return FileServices::Posix::errorText(error != 0 ? error : ENOENT);
 }
 

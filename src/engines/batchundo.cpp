@@ -4,6 +4,7 @@
 #include "model/paths.h"
 #include "model/trashrestore.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -16,9 +17,16 @@ namespace {
 using BatchJournal::Change;
 using BatchJournal::Outcome;
 
-QString reason(const char16_t* text)
+QString reason(const char* text)
 {
-    return QString::fromUtf16(text);
+    return QCoreApplication::translate("BatchUndo", text);
+}
+
+// The failure line of a file or folder, by its path inside the batch's folder.
+QString failureLine(const QString& path, const QString& why)
+{
+    //: %1 is a path, %2 why it could not be undone
+    return QCoreApplication::translate("BatchUndo", "%1: %2").arg(path, why);
 }
 
 // The folders sorted by depth: shallowest first, or deepest first.
@@ -86,7 +94,7 @@ struct Back {
 Back moveBack(const Change& change, const QString& root)
 {
     const auto failed = [&root](const QString& path, const QString& why) {
-        return Back { Back::Kind::failed, Paths::relative(root, path) + u": "_s + why };
+        return Back { Back::Kind::failed, failureLine(Paths::relative(root, path), why) };
     };
     const std::optional<FileIdentity> now = FileServices::identityOf(change.to);
     const bool inPlace = stillInPlace(change);
@@ -154,16 +162,16 @@ void restoreTrashed(const BatchJournal::Batch& batch, Result& result, QList<int>
             taken.append(int(indexes.at(k)));
             break;
         case FileServices::RestoreOutcome::Kind::notInTrash:
-            result.failures.append(path + u": "_s + reason(Reasons::notInTrash));
+            result.failures.append(failureLine(path, reason(Reasons::notInTrash)));
             break;
         case FileServices::RestoreOutcome::Kind::changed:
-            result.failures.append(path + u": "_s + reason(Reasons::changed));
+            result.failures.append(failureLine(path, reason(Reasons::changed)));
             break;
         case FileServices::RestoreOutcome::Kind::placeTaken:
-            result.failures.append(path + u": "_s + reason(Reasons::placeTaken));
+            result.failures.append(failureLine(path, reason(Reasons::placeTaken)));
             break;
         case FileServices::RestoreOutcome::Kind::failed:
-            result.failures.append(path + u": "_s + restored.at(k).error);
+            result.failures.append(failureLine(path, restored.at(k).error));
             break;
         }
     }
@@ -222,7 +230,7 @@ Result undo(const QString& id, const QString& journalFolder)
                                                                   : FileServices::makeFolder(folder, *permissions);
         }
         if (!made.ok())
-            result.failures.append(Paths::relative(batch.folder, folder) + u": "_s + made.error);
+            result.failures.append(failureLine(Paths::relative(batch.folder, folder), made.error));
     }
 
     QList<int> taken;

@@ -52,12 +52,12 @@ struct Result {
 // its paths: that one is to be undone first.
 Result undo(const QString& id, const QString& journalFolder = BatchJournal::folder());
 
-// The failure reasons of undo.
+// The failure reasons of undo, in English; failure lines carry them in the user's language.
 namespace Reasons {
-inline constexpr char16_t changed[] = u"changed since the batch";
-inline constexpr char16_t gone[] = u"no longer there";
-inline constexpr char16_t placeTaken[] = u"its old place is taken";
-inline constexpr char16_t notInTrash[] = u"no longer in the Trash";
+inline constexpr char changed[] = QT_TRANSLATE_NOOP("BatchUndo", "changed since the batch");
+inline constexpr char gone[] = QT_TRANSLATE_NOOP("BatchUndo", "no longer there");
+inline constexpr char placeTaken[] = QT_TRANSLATE_NOOP("BatchUndo", "its old place is taken");
+inline constexpr char notInTrash[] = QT_TRANSLATE_NOOP("BatchUndo", "no longer in the Trash");
 } // namespace Reasons
 
 } // namespace BatchUndo

@@ -11,6 +11,7 @@
 #include "tags/audiopayload.h"
 #include "tags/fingerprinter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -679,6 +680,11 @@ bool stillSame(const Group& group, qsizetype copy)
 
 namespace {
 
+QString keptCopyChanged()
+{
+    return QCoreApplication::translate("DuplicateFinder", "the kept copy changed since the scan");
+}
+
 // Why the copy must stay, checked right before it would go: its kept copy is gone or no longer
 // the file the scan compared, or the copy itself changed. Empty when it may go to the Trash. A
 // copy that is gone is left to the Trash to report.
@@ -686,9 +692,9 @@ QString reasonToKeep(const Group& group, qsizetype copy, const std::optional<Fil
 {
     const std::optional<FileIdentity> keeper = FileServices::identityOf(group.keeper);
     if (!keeper)
-        return QStringLiteral("the kept copy is no longer there");
+        return QCoreApplication::translate("DuplicateFinder", "the kept copy is no longer there");
     if (*keeper != group.keeperIdentity)
-        return QStringLiteral("the kept copy changed since the scan");
+        return keptCopyChanged();
     if (current && *current != group.duplicateIdentities.value(copy))
         return FileServices::changedSinceScan();
     const QString& path = group.duplicates.at(copy);
@@ -698,7 +704,7 @@ QString reasonToKeep(const Group& group, qsizetype copy, const std::optional<Fil
         if (!FileServices::hasUnreliableTimes(path) && !FileServices::hasUnreliableTimes(group.keeper))
             return {};
         if (Fingerprinter::fingerprintFile(group.keeper).items != group.keeperFingerprint)
-            return QStringLiteral("the kept copy changed since the scan");
+            return keptCopyChanged();
         if (Fingerprinter::fingerprintFile(path).items != group.duplicateFingerprints.value(copy))
             return FileServices::changedSinceScan();
         return {};
@@ -706,13 +712,13 @@ QString reasonToKeep(const Group& group, qsizetype copy, const std::optional<Fil
     // Copies of the same audio differ in their tags: their audio is compared again before each move.
     if (current && group.match != DuplicateMatch::bytes) {
         if (!stillSame(group, copy))
-            return QStringLiteral("its audio no longer matches the kept copy");
+            return QCoreApplication::translate("DuplicateFinder", "its audio no longer matches the kept copy");
         return {};
     }
     // A rewrite within the time stamps' resolution leaves the identity as it was.
     if (current && (FileServices::hasUnreliableTimes(path) || FileServices::hasUnreliableTimes(group.keeper))
         && !FileServices::contentsEqual(group.keeper, path))
-        return QStringLiteral("no longer identical to the kept copy");
+        return QCoreApplication::translate("DuplicateFinder", "no longer identical to the kept copy");
     return {};
 }
 
@@ -740,16 +746,23 @@ CopyOutcome trashCopy(const Group& group, qsizetype copy)
     if (keeper && *keeper == group.keeperIdentity)
         return outcome;
     outcome.keeperLost = true;
-    const QString lost = QStringLiteral("the kept copy was no longer in place after this copy went to the Trash");
     const FileServices::RestoreOutcome restored = FileServices::restoreFromTrash(
         { { path, before.value_or(group.duplicateIdentities.value(copy)), outcome.trashedAfterMs,
             outcome.trashedBeforeMs } }).value(0);
     if (restored.kind == FileServices::RestoreOutcome::Kind::restored) {
         outcome.trashed = false;
-        outcome.reason = lost + QStringLiteral("; this copy was put back");
+        outcome.reason = QCoreApplication::translate("DuplicateFinder",
+            "the kept copy was no longer in place after this copy went to the Trash; this copy was put back");
+    } else if (restored.error.isEmpty()) {
+        outcome.reason = QCoreApplication::translate("DuplicateFinder",
+            "the kept copy was no longer in place after this copy went to the "
+            "Trash, and this copy could not be put back; it is in the Trash");
     } else {
-        const QString why = restored.error.isEmpty() ? QString() : QStringLiteral(" (") + restored.error + u')';
-        outcome.reason = lost + QStringLiteral(", and this copy could not be put back; it is in the Trash") + why;
+        //: %1 is the system's reason
+        outcome.reason = QCoreApplication::translate("DuplicateFinder",
+            "the kept copy was no longer in place after this copy went to the "
+            "Trash, and this copy could not be put back; it is in the Trash (%1)")
+                             .arg(restored.error);
     }
     return outcome;
 }
@@ -762,8 +775,9 @@ TrashResult trash(const QStringList& files)
         if (outcome.ok())
             ++result.count;
         else
-            result.failures.append(
-                Paths::displayText(Paths::lastComponent(path)) + QStringLiteral(": ") + outcome.error);
+            //: %1 is a file name, %2 why it could not be moved to the Trash
+            result.failures.append(QCoreApplication::translate("DuplicateFinder", "%1: %2")
+                                       .arg(Paths::displayText(Paths::lastComponent(path)), outcome.error));
     }
     return result;
 }

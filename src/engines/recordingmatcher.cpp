@@ -1,5 +1,6 @@
 #include "engines/recordingmatcher.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -193,11 +194,11 @@ QString noteFor(Exclusion exclusion)
     case Exclusion::None:
         return {};
     case Exclusion::TooShort:
-        return u"Not compared: shorter than 10 seconds"_s;
+        return QCoreApplication::translate("RecordingMatcher", "Not compared: shorter than 10 seconds");
     case Exclusion::Silent:
-        return u"Not compared: silent or nearly silent"_s;
+        return QCoreApplication::translate("RecordingMatcher", "Not compared: silent or nearly silent");
     case Exclusion::TooLittleAudio:
-        return u"Not compared: too little audio to judge"_s;
+        return QCoreApplication::translate("RecordingMatcher", "Not compared: too little audio to judge");
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "model/textrules.h"
 #include "model/volume.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <variant>
 
@@ -67,7 +68,7 @@ BuildResult plansFor(int total, PathAt pathAt, IdentityAt identityAt, MetadataSo
         }
         const QString* name = std::get_if<QString>(&composed);
         if (*name == Paths::lastComponent(url)) {
-            result.skippedFiles.append({ url, QStringLiteral("already named correctly") });
+            result.skippedFiles.append({ url, QCoreApplication::translate("RenameEngine", "already named correctly") });
             ++result.skipped;
             continue;
         }

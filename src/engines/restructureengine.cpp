@@ -9,6 +9,7 @@
 #include "model/textrules.h"
 #include "model/volume.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSet>
 #include <algorithm>
@@ -44,7 +45,7 @@ bool passesThroughLink(const QString& root, const QString& relativeFolder)
 
 QString linkedTargetFolder()
 {
-    return QStringLiteral("the target folder is a symbolic link");
+    return QCoreApplication::translate("RestructureEngine", "the target folder is a symbolic link");
 }
 
 // The field whose absence leaves a file without a folder in the structure.
@@ -92,7 +93,7 @@ BuildResult plansFor(const QString& root, int total, PathAt pathAt, IdentityAt i
         for (const QString& component : *components)
             targetFolder = Paths::appending(targetFolder, component);
         if (isInPlace(file, targetFolder)) {
-            result.skippedFiles.append({ file, QStringLiteral("already in place") });
+            result.skippedFiles.append({ file, QCoreApplication::translate("RestructureEngine", "already in place") });
             ++result.skipped;
             continue;
         }

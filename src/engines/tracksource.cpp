@@ -5,6 +5,8 @@
 #include "tags/filenameparser.h"
 #include "tags/trackloader.h"
 
+#include <QCoreApplication>
+
 TrackInfo trackInfoFor(const QString& path, MetadataSource source, const ExportifyCSV* csv)
 {
     const QString base = Paths::lastComponent(Paths::deletingExtension(path));
@@ -26,35 +28,33 @@ TrackInfo trackInfoFor(const QString& path, MetadataSource source, const Exporti
 
 namespace {
 
-QString tagNoun(TrackField field)
-{
-    switch (field) {
-    case TrackField::title:
-        return QStringLiteral("title");
-    case TrackField::artist:
-        return QStringLiteral("artist");
-    case TrackField::bpm:
-        return QStringLiteral("BPM");
-    case TrackField::year:
-        return QStringLiteral("year");
-    }
-    return {};
-}
+// Why a source gives no value for a field: a playlist row (the field named as the playlist's
+// column), a file's tags, and a file name, which gives a song and an artist at most.
+struct MissingTexts {
+    const char* playlistRow;
+    const char* tags;
+    const char* name;
+};
 
-// The playlist's column for the field, as people know it.
-QString csvNoun(TrackField field)
+MissingTexts missingTexts(TrackField field)
 {
     switch (field) {
     case TrackField::title:
-        return QStringLiteral("track name");
+        return { QT_TRANSLATE_NOOP("TrackSource", "its playlist row has no track name"),
+            QT_TRANSLATE_NOOP("TrackSource", "no title in its tags"), "" };
     case TrackField::artist:
-        return QStringLiteral("artist");
+        return { QT_TRANSLATE_NOOP("TrackSource", "its playlist row has no artist"),
+            QT_TRANSLATE_NOOP("TrackSource", "no artist in its tags"), "" };
     case TrackField::bpm:
-        return QStringLiteral("tempo");
+        return { QT_TRANSLATE_NOOP("TrackSource", "its playlist row has no tempo"),
+            QT_TRANSLATE_NOOP("TrackSource", "no BPM in its tags"),
+            QT_TRANSLATE_NOOP("TrackSource", "its name gives no BPM") };
     case TrackField::year:
-        return QStringLiteral("release date");
+        return { QT_TRANSLATE_NOOP("TrackSource", "its playlist row has no release date"),
+            QT_TRANSLATE_NOOP("TrackSource", "no year in its tags"),
+            QT_TRANSLATE_NOOP("TrackSource", "its name gives no year") };
     }
-    return {};
+    return { "", "", "" };
 }
 
 } // namespace
@@ -65,11 +65,11 @@ QString missingFieldReason(const TrackInfo& track, MetadataSource source, TrackF
     const bool nothing = track == TrackInfo {};
     switch (source) {
     case MetadataSource::exportifyCSV:
-        return nothing ? QStringLiteral("no row of the playlist matched its name")
-                       : QStringLiteral("its playlist row has no ") + csvNoun(field);
+        return nothing ? QCoreApplication::translate("TrackSource", "no row of the playlist matched its name")
+                       : QCoreApplication::translate("TrackSource", missingTexts(field).playlistRow);
     case MetadataSource::fileMetadata:
-        return nothing ? QStringLiteral("its tags could not be read or are empty")
-                       : QStringLiteral("no ") + tagNoun(field) + QStringLiteral(" in its tags");
+        return nothing ? QCoreApplication::translate("TrackSource", "its tags could not be read or are empty")
+                       : QCoreApplication::translate("TrackSource", missingTexts(field).tags);
     case MetadataSource::filenameSongArtist:
     case MetadataSource::filenameArtistSong:
     case MetadataSource::filenameSmart:
@@ -77,14 +77,15 @@ QString missingFieldReason(const TrackInfo& track, MetadataSource source, TrackF
     }
     // A file name gives a song and an artist at most.
     if (field != TrackField::title && field != TrackField::artist)
-        return QStringLiteral("its name gives no ") + tagNoun(field);
+        return QCoreApplication::translate("TrackSource", missingTexts(field).name);
     switch (source) {
     case MetadataSource::filenameSongArtist:
-        return QStringLiteral("its name does not read as “Songname - Artist”");
+        return QCoreApplication::translate("TrackSource", "its name does not read as “Songname - Artist”");
     case MetadataSource::filenameArtistSong:
-        return QStringLiteral("its name does not read as “Artist - Songname”");
+        return QCoreApplication::translate("TrackSource", "its name does not read as “Artist - Songname”");
     default:
-        return field == TrackField::title ? QStringLiteral("no song name was left after cleaning its name")
-                                          : QStringLiteral("no artist was found in its name");
+        return field == TrackField::title
+            ? QCoreApplication::translate("TrackSource", "no song name was left after cleaning its name")
+            : QCoreApplication::translate("TrackSource", "no artist was found in its name");
     }
 }

@@ -4,6 +4,7 @@
 #include "model/posixsupport.h"
 #include "model/systemcalls.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -119,7 +120,8 @@ void BatchLock::release()
 
 QString batchRunningText()
 {
-    return QStringLiteral("another batch is changing it, a folder inside it or a folder that holds it");
+    return QCoreApplication::translate(
+        "FileServices", "another batch is changing it, a folder inside it or a folder that holds it");
 }
 
 } // namespace FileServices

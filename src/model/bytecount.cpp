@@ -1,24 +1,31 @@
 #include "model/bytecount.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <array>
 #include <cmath>
 
 namespace {
 
 struct Unit {
-    const char* name;
+    const char* text; // the count with its unit, %1 for the number
     int decimals;
 };
 
-// The number with at most the given decimals, trailing zeros and a bare point dropped.
+// The number in the user's locale with at most the given decimals, trailing zeros and a bare
+// decimal separator dropped.
 QString trimmedNumber(double value, int decimals)
 {
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
+    const QLocale locale;
+    QString text = locale.toString(value, 'f', decimals);
+    const QString point = locale.decimalPoint();
+    if (decimals > 0 && text.contains(point)) {
+        const QString zero = locale.zeroDigit();
+        while (text.endsWith(zero))
+            text.chop(zero.size());
+        if (text.endsWith(point))
+            text.chop(point.size());
     }
     return text;
 }
@@ -28,14 +35,18 @@ QString trimmedNumber(double value, int decimals)
 QString formattedByteCount(qint64 bytes)
 {
     if (bytes == 0)
-        return QStringLiteral("Zero KB");
-    if (bytes == 1)
-        return QStringLiteral("1 byte");
+        return QCoreApplication::translate("ByteCount", "Zero KB");
     if (bytes < 1000)
-        return QString::number(bytes) + QStringLiteral(" bytes");
+        return QCoreApplication::translate("ByteCount", "%Ln byte(s)", nullptr, int(bytes));
 
-    static constexpr std::array<Unit, 6> units { { { "KB", 0 }, { "MB", 1 }, { "GB", 2 }, { "TB", 2 }, { "PB", 2 },
-        { "EB", 2 } } };
+    static constexpr std::array<Unit, 6> units { {
+        { QT_TRANSLATE_NOOP("ByteCount", "%1 KB"), 0 },
+        { QT_TRANSLATE_NOOP("ByteCount", "%1 MB"), 1 },
+        { QT_TRANSLATE_NOOP("ByteCount", "%1 GB"), 2 },
+        { QT_TRANSLATE_NOOP("ByteCount", "%1 TB"), 2 },
+        { QT_TRANSLATE_NOOP("ByteCount", "%1 PB"), 2 },
+        { QT_TRANSLATE_NOOP("ByteCount", "%1 EB"), 2 },
+    } };
     double value = double(bytes) / 1000.0;
     for (std::size_t index = 0; index < units.size(); ++index) {
         const Unit& unit = units[index];
@@ -43,7 +54,7 @@ QString formattedByteCount(qint64 bytes)
         const double rounded = std::round(value * scale) / scale;
         // A value that rounds up to 1,000 is written in the next unit ("1 MB", not "1000 KB").
         if (rounded < 1000.0 || index + 1 == units.size())
-            return trimmedNumber(rounded, unit.decimals) + u' ' + QLatin1StringView(unit.name);
+            return QCoreApplication::translate("ByteCount", unit.text).arg(trimmedNumber(rounded, unit.decimals));
         value /= 1000.0;
     }
     return {};

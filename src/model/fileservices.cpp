@@ -6,6 +6,7 @@
 #include "model/textdecoding.h"
 #include "model/trashrestore.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <cerrno>
 #include <cstring>
@@ -223,7 +224,7 @@ bool unchangedSince(const QString& path, const FileIdentity& seen)
 
 QString changedSinceScan()
 {
-    return QStringLiteral("changed since the scan");
+    return QCoreApplication::translate("FileServices", "changed since the scan");
 }
 
 QUrl fileUrl(const QString& path)
@@ -356,7 +357,9 @@ QString homeTrashProblem(const QString& path)
 {
     const SystemCalls& sys = systemCalls();
     const auto problem = [](const QString& at, int error) {
-        return QStringLiteral("the home Trash cannot be used (%1: %2)").arg(Paths::displayText(at), errorText(error));
+        //: %1 is a folder, %2 the system's reason
+        return QCoreApplication::translate("FileServices", "the home Trash cannot be used (%1: %2)")
+            .arg(Paths::displayText(at), errorText(error));
     };
     struct stat st;
     const QString home = homeFolder();

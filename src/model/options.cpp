@@ -1,5 +1,7 @@
 #include "model/options.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -9,7 +11,7 @@ template <typename Option, std::size_t N>
 std::optional<Option> findByLabel(const std::array<Option, N>& cases, const QString& text)
 {
     for (Option option : cases) {
-        if (label(option) == text)
+        if (storedLabel(option) == text)
             return option;
     }
     return std::nullopt;
@@ -22,62 +24,96 @@ constexpr std::array structures { FolderStructure::artist, FolderStructure::arti
     FolderStructure::year };
 constexpr std::array matches { DuplicateMatch::bytes, DuplicateMatch::audio, DuplicateMatch::recording };
 
+const char* englishLabel(MetadataSource source)
+{
+    switch (source) {
+    case MetadataSource::exportifyCSV:
+        return QT_TRANSLATE_NOOP("Options", "Exportify CSV (upload file)");
+    case MetadataSource::fileMetadata:
+        return QT_TRANSLATE_NOOP("Options", "File metadata (tags)");
+    case MetadataSource::filenameSongArtist:
+        return QT_TRANSLATE_NOOP("Options", "Current file name (Songname - Artist)");
+    case MetadataSource::filenameArtistSong:
+        return QT_TRANSLATE_NOOP("Options", "Current file name (Artist - Songname)");
+    case MetadataSource::filenameSmart:
+        return QT_TRANSLATE_NOOP("Options", "Work out from file name");
+    }
+    return "";
+}
+
+const char* englishLabel(NameFormat format)
+{
+    switch (format) {
+    case NameFormat::songArtist:
+        return QT_TRANSLATE_NOOP("Options", "Songname - Artist");
+    case NameFormat::artistSong:
+        return QT_TRANSLATE_NOOP("Options", "Artist - Songname");
+    }
+    return "";
+}
+
+const char* englishLabel(FolderStructure structure)
+{
+    switch (structure) {
+    case FolderStructure::artist:
+        return QT_TRANSLATE_NOOP("Options", "Artist");
+    case FolderStructure::artistAlbum:
+        return QT_TRANSLATE_NOOP("Options", "Artist → Album");
+    case FolderStructure::bpm:
+        return QT_TRANSLATE_NOOP("Options", "BPM");
+    case FolderStructure::year:
+        return QT_TRANSLATE_NOOP("Options", "Year");
+    }
+    return "";
+}
+
+const char* englishLabel(DuplicateMatch match)
+{
+    switch (match) {
+    case DuplicateMatch::bytes:
+        return QT_TRANSLATE_NOOP("Options", "Identical files");
+    case DuplicateMatch::audio:
+        return QT_TRANSLATE_NOOP("Options", "Same audio, other tags");
+    case DuplicateMatch::recording:
+        return QT_TRANSLATE_NOOP("Options", "Same recording, any format");
+    }
+    return "";
+}
+
 } // namespace
 
 QString label(MetadataSource source)
 {
-    switch (source) {
-    case MetadataSource::exportifyCSV:
-        return QStringLiteral("Exportify CSV (upload file)");
-    case MetadataSource::fileMetadata:
-        return QStringLiteral("File metadata (tags)");
-    case MetadataSource::filenameSongArtist:
-        return QStringLiteral("Current file name (Songname - Artist)");
-    case MetadataSource::filenameArtistSong:
-        return QStringLiteral("Current file name (Artist - Songname)");
-    case MetadataSource::filenameSmart:
-        return QStringLiteral("Work out from file name");
-    }
-    return {};
+    return QCoreApplication::translate("Options", englishLabel(source));
 }
-
 QString label(NameFormat format)
 {
-    switch (format) {
-    case NameFormat::songArtist:
-        return QStringLiteral("Songname - Artist");
-    case NameFormat::artistSong:
-        return QStringLiteral("Artist - Songname");
-    }
-    return {};
+    return QCoreApplication::translate("Options", englishLabel(format));
 }
-
 QString label(FolderStructure structure)
 {
-    switch (structure) {
-    case FolderStructure::artist:
-        return QStringLiteral("Artist");
-    case FolderStructure::artistAlbum:
-        return QStringLiteral("Artist \u2192 Album");
-    case FolderStructure::bpm:
-        return QStringLiteral("BPM");
-    case FolderStructure::year:
-        return QStringLiteral("Year");
-    }
-    return {};
+    return QCoreApplication::translate("Options", englishLabel(structure));
 }
-
 QString label(DuplicateMatch match)
 {
-    switch (match) {
-    case DuplicateMatch::bytes:
-        return QStringLiteral("Identical files");
-    case DuplicateMatch::audio:
-        return QStringLiteral("Same audio, other tags");
-    case DuplicateMatch::recording:
-        return QStringLiteral("Same recording, any format");
-    }
-    return {};
+    return QCoreApplication::translate("Options", englishLabel(match));
+}
+
+QString storedLabel(MetadataSource source)
+{
+    return QString::fromUtf8(englishLabel(source));
+}
+QString storedLabel(NameFormat format)
+{
+    return QString::fromUtf8(englishLabel(format));
+}
+QString storedLabel(FolderStructure structure)
+{
+    return QString::fromUtf8(englishLabel(structure));
+}
+QString storedLabel(DuplicateMatch match)
+{
+    return QString::fromUtf8(englishLabel(match));
 }
 
 template <> std::optional<MetadataSource> optionFromLabel<MetadataSource>(const QString& text)

@@ -17,13 +17,19 @@ enum class FolderStructure { artist, artistAlbum, bpm, year };
 // whatever the tags, or the same recording whatever the encoding.
 enum class DuplicateMatch { bytes, audio, recording };
 
-// The user-visible label (raw value) of a case.
+// The label of a case as shown to the user, in the user's language.
 QString label(MetadataSource source);
 QString label(NameFormat format);
 QString label(FolderStructure structure);
 QString label(DuplicateMatch match);
 
-// The case whose label is exactly the given text, if any.
+// The English label (raw value) of a case, the form kept in the settings whatever the language.
+QString storedLabel(MetadataSource source);
+QString storedLabel(NameFormat format);
+QString storedLabel(FolderStructure structure);
+QString storedLabel(DuplicateMatch match);
+
+// The case whose English label is exactly the given text, if any.
 template <typename Option> std::optional<Option> optionFromLabel(const QString& text);
 template <> std::optional<MetadataSource> optionFromLabel<MetadataSource>(const QString& text);
 template <> std::optional<NameFormat> optionFromLabel<NameFormat>(const QString& text);

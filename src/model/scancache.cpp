@@ -5,6 +5,7 @@
 #include "model/posixsupport.h"
 #include "model/systemcalls.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QMutexLocker>
@@ -104,6 +105,16 @@ QString sqliteText(sqlite3* db, int code)
 }
 
 // The database and the files SQLite keeps beside it.
+QString damagedText()
+{
+    return QCoreApplication::translate("ScanCache", "it is damaged");
+}
+
+QString inUseText()
+{
+    return QCoreApplication::translate("ScanCache", "another program is using it");
+}
+
 QStringList databaseFiles(const QString& path)
 {
     return { path, path + u"-wal"_s, path + u"-shm"_s, path + u"-journal"_s };
@@ -146,9 +157,9 @@ ScanCache::ScanCache(const QString& path)
             (void)FileServices::removeItem(file);
         opened = open();
         if (opened == OpenResult::Opened)
-            m_note = u"The scan cache was damaged and has been rebuilt."_s;
+            m_note = QCoreApplication::translate("ScanCache", "The scan cache was damaged and has been rebuilt.");
         else if (opened == OpenResult::Damaged)
-            bypass(u"it is damaged and cannot be rebuilt"_s);
+            bypass(QCoreApplication::translate("ScanCache", "it is damaged and cannot be rebuilt"));
     }
     if (opened == OpenResult::Opened)
         dropOld();
@@ -162,7 +173,7 @@ ScanCache::~ScanCache()
 ScanCache::OpenResult ScanCache::open()
 {
     if (!FileServices::createFolder(Paths::parent(m_path)).ok()) {
-        bypass(u"its folder cannot be made"_s);
+        bypass(QCoreApplication::translate("ScanCache", "its folder cannot be made"));
         return OpenResult::Bypassed;
     }
     sqlite3* db = nullptr;
@@ -191,7 +202,7 @@ ScanCache::OpenResult ScanCache::open()
         return OpenResult::Damaged;
     }
     m_db = db; // closed by bypass()
-    bypass(locked(code) ? u"another program is using it"_s : sqliteText(db, code));
+    bypass(locked(code) ? inUseText() : sqliteText(db, code));
     return OpenResult::Bypassed;
 }
 
@@ -199,7 +210,8 @@ void ScanCache::bypass(const QString& why)
 {
     sqlite3_close(m_db);
     m_db = nullptr;
-    m_note = u"The scan cache is not used: %1."_s.arg(why);
+    //: %1 says why, e.g. "another program is using it"
+    m_note = QCoreApplication::translate("ScanCache", "The scan cache is not used: %1.").arg(why);
 }
 
 bool ScanCache::isUsable() const
@@ -246,7 +258,7 @@ std::optional<ScanCache::Entry> ScanCache::find(const Key& key)
     const int code = select.step();
     if (code != SQLITE_ROW) {
         if (code != SQLITE_DONE)
-            bypass(damaged(code) ? u"it is damaged"_s : sqliteText(m_db, code));
+            bypass(damaged(code) ? damagedText() : sqliteText(m_db, code));
         return std::nullopt;
     }
     Entry entry;
@@ -309,9 +321,7 @@ void ScanCache::store(const Key& key, const Entry& entry)
     replace.bind(13, nowSeconds());
     const int code = replace.step();
     if (code != SQLITE_DONE)
-        bypass(damaged(code)   ? u"it is damaged"_s
-                : locked(code) ? u"another program is using it"_s
-                               : sqliteText(m_db, code));
+        bypass(damaged(code) ? damagedText() : locked(code) ? inUseText() : sqliteText(m_db, code));
 }
 
 ScanCache::Info ScanCache::info(const QString& path)

@@ -1,5 +1,6 @@
 #include "tags/audiodecoder.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstring>
@@ -170,7 +171,7 @@ private:
         if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&frame->ch_layout) == 0)
             av_channel_layout_default(&inLayout, frame->ch_layout.nb_channels);
         else if (av_channel_layout_copy(&inLayout, &frame->ch_layout) < 0)
-            return fail(u"Unreadable channel layout"_s);
+            return fail(QCoreApplication::translate("AudioDecoder", "Unreadable channel layout"));
         const bool same = m_session.resampler && frame->sample_rate == m_inRate && frame->format == m_inFormat
             && av_channel_layout_compare(&inLayout, &m_inLayout) == 0;
         if (same) {
@@ -179,7 +180,8 @@ private:
         }
         if (inLayout.nb_channels <= 0 || frame->sample_rate <= 0) {
             av_channel_layout_uninit(&inLayout);
-            return fail(u"The audio stream has no channels or no sample rate"_s);
+            return fail(
+                QCoreApplication::translate("AudioDecoder", "The audio stream has no channels or no sample rate"));
         }
         // A stream whose format changes midway gets a fresh resampler; what the old one holds
         // back is a few samples at most.
@@ -243,7 +245,7 @@ Outcome decode(ByteSource& source, const OutputFormat& format, const SampleSink&
         return outcome;
     };
     if (format.sampleRate <= 0 || format.channels <= 0 || format.maxSeconds <= 0)
-        return failWith(u"No output format"_s);
+        return failWith(QCoreApplication::translate("AudioDecoder", "No output format"));
 
     // FFmpeg's own messages would reach the terminal; failures come back as error texts instead.
     static std::once_flag quiet;
@@ -281,12 +283,14 @@ Outcome decode(ByteSource& source, const OutputFormat& format, const SampleSink&
     const AVCodec* decoder = nullptr;
     const int streamIndex = av_find_best_stream(session.container, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (streamIndex < 0 || !decoder)
-        return failWith(streamIndex < 0 ? errorText(streamIndex) : u"No decoder for the audio stream"_s);
+        return failWith(streamIndex < 0
+                ? errorText(streamIndex)
+                : QCoreApplication::translate("AudioDecoder", "No decoder for the audio stream"));
     const AVStream* stream = session.container->streams[streamIndex];
     // Sample rates and channel counts past any real recording come from damaged or hostile headers.
     if (stream->codecpar->sample_rate <= 0 || stream->codecpar->sample_rate > 768000
         || stream->codecpar->ch_layout.nb_channels <= 0 || stream->codecpar->ch_layout.nb_channels > 64)
-        return failWith(u"Unsupported audio format"_s);
+        return failWith(QCoreApplication::translate("AudioDecoder", "Unsupported audio format"));
     session.codec = avcodec_alloc_context3(decoder);
     if (!session.codec)
         return failWith(errorText(AVERROR(ENOMEM)));
@@ -349,7 +353,8 @@ Outcome decode(ByteSource& source, const OutputFormat& format, const SampleSink&
     if (!converter.error.isEmpty())
         return failWith(converter.error);
     if (converter.delivered == 0)
-        return failWith(badPackets > 0 ? u"The audio data cannot be decoded"_s : u"The file holds no audio"_s);
+        return failWith(badPackets > 0 ? QCoreApplication::translate("AudioDecoder", "The audio data cannot be decoded")
+                                       : QCoreApplication::translate("AudioDecoder", "The file holds no audio"));
     const double decodedSeconds = double(converter.delivered) / format.sampleRate;
     outcome.durationSeconds
         = streamEnded ? decodedSeconds : std::max(decodedSeconds, containerSeconds(session.container, stream));

@@ -2,6 +2,7 @@
 
 #include "model/fileservices.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -23,7 +24,8 @@ struct ContextDeleter {
 
 QString decodeNote(const QString& reason)
 {
-    return u"Could not decode the audio: %1"_s.arg(reason);
+    //: %1 is the decoder's reason
+    return QCoreApplication::translate("Fingerprinter", "Could not decode the audio: %1").arg(reason);
 }
 
 } // namespace
@@ -33,7 +35,7 @@ Result fingerprint(AudioDecoder::ByteSource& source, const StopToken& stop)
     Result result;
     const std::unique_ptr<ChromaprintContext, ContextDeleter> context(chromaprint_new(CHROMAPRINT_ALGORITHM_DEFAULT));
     if (!context) {
-        result.note = decodeNote(u"the fingerprinter could not start"_s);
+        result.note = decodeNote(QCoreApplication::translate("Fingerprinter", "the fingerprinter could not start"));
         return result;
     }
     AudioDecoder::OutputFormat format;
@@ -41,7 +43,7 @@ Result fingerprint(AudioDecoder::ByteSource& source, const StopToken& stop)
     format.channels = chromaprint_get_num_channels(context.get());
     format.maxSeconds = coveredSeconds;
     if (!chromaprint_start(context.get(), format.sampleRate, format.channels)) {
-        result.note = decodeNote(u"the fingerprinter could not start"_s);
+        result.note = decodeNote(QCoreApplication::translate("Fingerprinter", "the fingerprinter could not start"));
         return result;
     }
     const int channels = format.channels;
@@ -71,7 +73,7 @@ Result fingerprint(AudioDecoder::ByteSource& source, const StopToken& stop)
     uint32_t* raw = nullptr;
     int size = 0;
     if (!chromaprint_finish(context.get()) || !chromaprint_get_raw_fingerprint(context.get(), &raw, &size)) {
-        result.note = decodeNote(u"the fingerprinter failed"_s);
+        result.note = decodeNote(QCoreApplication::translate("Fingerprinter", "the fingerprinter failed"));
         return result;
     }
     result.items.assign(raw, raw + qMax(size, 0));
@@ -86,7 +88,7 @@ Result fingerprintFile(const QString& path, const StopToken& stop)
     FileServices::ReadHandle handle;
     if (!handle.open(path)) {
         Result result;
-        result.note = u"Could not open the file"_s;
+        result.note = QCoreApplication::translate("Fingerprinter", "Could not open the file");
         return result;
     }
     handle.adviseSequential();

@@ -1,5 +1,6 @@
 #include "workflows/copynotes.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
@@ -22,7 +23,8 @@ QString duration(qint64 milliseconds)
 
 QString sampleRate(int hertz)
 {
-    return u"%1 kHz"_s.arg(QLocale::c().toString(hertz / 1000.0, 'g', 4));
+    //: a sample rate
+    return QCoreApplication::translate("CopyNotes", "%1 kHz").arg(QLocale().toString(hertz / 1000.0, 'g', 4));
 }
 
 } // namespace
@@ -33,9 +35,11 @@ QString audioSummary(const AudioProperties& properties)
     if (!properties.format.isEmpty())
         parts.append(properties.format);
     if (properties.lossless && properties.bitDepth > 0)
-        parts.append(u"%1-bit"_s.arg(properties.bitDepth));
+        //: a bit depth
+        parts.append(QCoreApplication::translate("CopyNotes", "%1-bit").arg(QLocale().toString(properties.bitDepth)));
     else if (!properties.lossless && properties.bitrate > 0)
-        parts.append(u"%1 kbit/s"_s.arg(properties.bitrate));
+        //: a bitrate
+        parts.append(QCoreApplication::translate("CopyNotes", "%1 kbit/s").arg(QLocale().toString(properties.bitrate)));
     if (properties.sampleRate > 0)
         parts.append(sampleRate(properties.sampleRate));
     if (properties.durationMs > 0)
@@ -46,21 +50,23 @@ QString audioSummary(const AudioProperties& properties)
 QString difference(const DuplicateFinder::Group& group, qsizetype copy)
 {
     if (group.match == DuplicateMatch::bytes)
-        return u"identical"_s;
+        return QCoreApplication::translate("CopyNotes", "identical");
     const AudioProperties& kept = group.keeperProperties;
     const AudioProperties other = group.duplicateProperties.value(copy);
     QStringList parts;
     if (other.format != kept.format)
-        parts.append(u"other format"_s);
+        parts.append(QCoreApplication::translate("CopyNotes", "other format"));
     else if (other.bitDepth != kept.bitDepth || other.sampleRate != kept.sampleRate)
-        parts.append(u"other resolution"_s);
+        parts.append(QCoreApplication::translate("CopyNotes", "other resolution"));
     else if (other.bitrate != kept.bitrate)
-        parts.append(u"other bitrate"_s);
+        parts.append(QCoreApplication::translate("CopyNotes", "other bitrate"));
     const qint64 size = group.duplicateIdentities.value(copy).size;
     if (other.tagScore != kept.tagScore || size != group.keeperIdentity.size)
-        parts.append(other.tagScore < kept.tagScore ? u"fewer tags"_s : u"other tags"_s);
+        parts.append(other.tagScore < kept.tagScore ? QCoreApplication::translate("CopyNotes", "fewer tags")
+                                                    : QCoreApplication::translate("CopyNotes", "other tags"));
     if (parts.isEmpty())
-        return group.match == DuplicateMatch::recording ? u"same recording"_s : u"same audio"_s;
+        return group.match == DuplicateMatch::recording ? QCoreApplication::translate("CopyNotes", "same recording")
+                                                        : QCoreApplication::translate("CopyNotes", "same audio");
     return parts.join(u", "_s);
 }
 
@@ -69,7 +75,8 @@ QString similarity(const DuplicateFinder::Group& group, qsizetype copy)
     if (group.match != DuplicateMatch::recording || copy < 0 || copy >= group.duplicateSimilarities.size())
         return {};
     const int percent = int(std::floor(group.duplicateSimilarities.at(copy) * 100.0));
-    return u"%1 % similar"_s.arg(percent);
+    //: %1 is a percentage
+    return QCoreApplication::translate("CopyNotes", "%1 % similar").arg(QLocale().toString(percent));
 }
 
 QString copyDetail(const DuplicateFinder::Group& group, qsizetype copy)

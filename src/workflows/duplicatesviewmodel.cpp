@@ -8,10 +8,23 @@
 #include "workflows/backgroundscan.h"
 #include "workflows/wording.h"
 
+#include <QLocale>
 #include <QSet>
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The result of a move to the Trash that left some copies where they were.
+QString trashFailedText(int moved, int failed)
+{
+    //: %1 is the number of copies that could not be moved
+    return QCoreApplication::translate("DuplicatesViewModel", "Moved %Ln to Trash, %1 failed.", nullptr, moved)
+        .arg(QLocale().toString(failed));
+}
+
+} // namespace
 
 DuplicatesViewModel::DuplicatesViewModel(QObject* parent)
     : ToolModel(parent)
@@ -48,7 +61,8 @@ QString DuplicatesViewModel::preferredFolderProblem(const QString& preferred) co
     const QString candidate = Paths::standardized(preferred);
     if (chosen.isEmpty()
         || (candidate != chosen && !candidate.startsWith(chosen.endsWith(u'/') ? chosen : chosen + u'/')))
-        return u"“%1” is not inside the chosen folder."_s.arg(Paths::displayText(candidate));
+        //: %1 is a folder
+        return tr("“%1” is not inside the chosen folder.").arg(Paths::displayText(candidate));
     return {};
 }
 
@@ -137,7 +151,7 @@ QString DuplicatesViewModel::fileNotesSummary() const
 {
     if (m_fileNotes.isEmpty())
         return {};
-    return u"%1 files were not compared"_s.arg(m_fileNotes.size());
+    return tr("%Ln files were not compared", nullptr, int(m_fileNotes.size()));
 }
 
 QStringList DuplicatesViewModel::fileNoteLines() const
@@ -146,7 +160,7 @@ QStringList DuplicatesViewModel::fileNoteLines() const
     const QString root = scannedFolder();
     for (const RecordingFinder::FileNote& note : m_fileNotes) {
         // A note outside the folder, as the cache's, keeps its full path.
-        lines.append(Paths::displayText(Paths::relative(root, note.path)) + u": "_s + note.note);
+        lines.append(reasonLine(Paths::displayText(Paths::relative(root, note.path)), note.note));
     }
     return lines;
 }
@@ -206,9 +220,10 @@ void DuplicatesViewModel::scan()
     };
     const bool recording = m_match == DuplicateMatch::recording;
     ScanWording wording;
-    wording.listed = [this](int count) { setProgressText(u"Comparing %1 files…"_s.arg(count)); };
+    wording.listed = [this](int count) { setProgressText(tr("Comparing %Ln files…", nullptr, count)); };
     wording.step = [recording](int index, int total) {
-        return (recording ? u"Fingerprinting %1 of %2…"_s : u"Hashing candidate %1 of %2…"_s).arg(index).arg(total);
+        return (recording ? tr("Fingerprinting %1 of %2…") : tr("Hashing candidate %1 of %2…"))
+            .arg(QLocale().toString(index), QLocale().toString(total));
     };
     startScan<Found>(
         std::move(wording),
@@ -323,7 +338,7 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
         const QString& path = group->duplicates.at(copy);
         if (keeperLost.contains(group)) {
             const QString reason
-                = u"left in place: the kept copy of its group was not in place after another copy went to the Trash"_s;
+                = tr("left in place: the kept copy of its group was not in place after another copy went to the Trash");
             failedCopies.insert(path, reason);
             failures.append(failureLine(path, reason));
             journal.recordOutcome(i, { false, failures.last() });
@@ -360,13 +375,12 @@ void DuplicatesViewModel::trashSelectedUntil(const StopToken& stop)
     setFailures(failures);
     QString message;
     if (journal.failed()) {
-        message = batchStoppedText(journal.failure()) + u' '
-            + u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size());
+        message = batchStoppedText(journal.failure()) + u' ' + trashFailedText(moved, int(failures.size()));
     } else if (!failures.isEmpty()) {
-        message = u"Moved %1 to Trash, %2 failed."_s.arg(moved).arg(failures.size());
+        message = trashFailedText(moved, int(failures.size()));
     } else {
-        message = u"Moved %1 duplicate file%2 to the Trash. One copy of each track was kept in place."_s.arg(moved).arg(
-            pluralS(moved));
+        message
+            = tr("Moved %Ln duplicate file(s) to the Trash. One copy of each track was kept in place.", nullptr, moved);
     }
     for (const QString& note : std::as_const(volumeTrashes))
         message += u' ' + note;

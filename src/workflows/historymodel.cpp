@@ -70,11 +70,12 @@ QString HistoryModel::stateText(const Batch& batch)
 {
     switch (state(batch)) {
     case State::notUndone:
-        return u"Not undone"_s;
+        return tr("Not undone");
     case State::partlyUndone:
-        return u"Partly undone (%1 left)"_s.arg(batch.leftCount);
+        //: the number of changes not yet undone
+        return tr("Partly undone (%Ln left)", nullptr, int(batch.leftCount));
     case State::undone:
-        return u"Undone"_s;
+        return tr("Undone");
     }
     return {};
 }

@@ -21,7 +21,7 @@ QString PlanToolModel::scanHint() const
 {
     if (m_source != MetadataSource::exportifyCSV || m_csv || m_csvLoading || !m_csvError.isEmpty())
         return {};
-    return QStringLiteral("Upload a CSV file to scan with: this source takes the song data from it.");
+    return tr("Upload a CSV file to scan with: this source takes the song data from it.");
 }
 
 void PlanToolModel::loadCsv(const QString& path)
@@ -60,12 +60,13 @@ void PlanToolModel::finishCsvLoad(ExportifyCSV::LoadResult loaded)
 
 QString PlanToolModel::csvLoadErrorText()
 {
-    return QStringLiteral("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
+    return tr("Couldn't read that CSV — is it an Exportify export with a “Track Name” column?");
 }
 
 QString PlanToolModel::csvReadErrorText(const QString& reason)
 {
-    return QStringLiteral("Couldn't read that CSV — %1").arg(reason);
+    //: %1 is the reason the file could not be read
+    return tr("Couldn't read that CSV — %1").arg(reason);
 }
 
 void PlanToolModel::setSource(MetadataSource source)

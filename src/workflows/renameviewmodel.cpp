@@ -5,6 +5,8 @@
 #include "workflows/planselection.h"
 #include "workflows/wording.h"
 
+#include <QLocale>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -108,16 +110,14 @@ void RenameViewModel::applySelectedUntil(const StopToken& stop)
 
 QString RenameViewModel::skippedReason() const
 {
-    return source() == MetadataSource::exportifyCSV
-        ? QStringLiteral("no row of the playlist matched or already named correctly")
-        : QStringLiteral("no usable metadata or already named correctly");
+    return source() == MetadataSource::exportifyCSV ? tr("no row of the playlist matched or already named correctly")
+                                                    : tr("no usable metadata or already named correctly");
 }
 
 QString RenameViewModel::resultMessageFor(int renamed, int failed)
 {
     if (failed > 0)
-        return u"Renamed %1 file%2, %3 failed (see list)."_s.arg(
-            QString::number(renamed), pluralS(renamed), QString::number(failed));
-    return u"Renamed %1 file%2. All files stayed in their original folders."_s.arg(
-        QString::number(renamed), pluralS(renamed));
+        //: %1 is the number of files that failed
+        return tr("Renamed %Ln file(s), %1 failed (see list).", nullptr, renamed).arg(QLocale().toString(failed));
+    return tr("Renamed %Ln file(s). All files stayed in their original folders.", nullptr, renamed);
 }

@@ -129,22 +129,19 @@ void RestructureViewModel::selectAll()
 
 QString RestructureViewModel::resultMessageFor(int movedCount, int removedCount, int failedCount)
 {
-    QString message
-        = QStringLiteral("Moved %1 file%2 into the new folder structure.").arg(movedCount).arg(pluralS(movedCount));
+    QString message = tr("Moved %Ln file(s) into the new folder structure.", nullptr, movedCount);
     if (removedCount > 0)
-        message += QStringLiteral(" Removed %1 empty folder%2.").arg(removedCount).arg(pluralS(removedCount));
+        message += u' ' + tr("Removed %Ln empty folder(s).", nullptr, removedCount);
     if (failedCount >= 1)
-        message += QStringLiteral(" %1 failed (see list).").arg(failedCount);
+        message += u' ' + tr("%Ln failed (see list).", nullptr, failedCount);
     return message;
 }
 
 QString RestructureViewModel::emptyFoldersLine(qsizetype count)
 {
     if (count == 0)
-        return QStringLiteral("Any folder the moves leave empty will be removed");
-    return QStringLiteral("%1 empty folder%2 will be removed, and any folder the moves leave empty")
-        .arg(count)
-        .arg(pluralS(count));
+        return tr("Any folder the moves leave empty will be removed");
+    return tr("%Ln empty folder(s) will be removed, and any folder the moves leave empty", nullptr, int(count));
 }
 
 QString RestructureViewModel::emptyFoldersNote() const
@@ -159,5 +156,6 @@ QString RestructureViewModel::emptyFoldersNote() const
         names.append(Paths::displayText(Paths::relative(scannedFolder(), m_emptyFolders.at(i))) + u'/');
     if (m_emptyFolders.size() > named)
         names.append(QStringLiteral("…"));
-    return line + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    //: %1 says which empty folders will be removed, %2 lists them
+    return tr("%1: %2").arg(line, names.join(QStringLiteral(", ")));
 }

@@ -74,7 +74,7 @@ void ToolModel::setScanStopped(bool scanStopped)
 
 QString ToolModel::scanStoppedText()
 {
-    return u"Scan stopped. Nothing was changed."_s;
+    return tr("Scan stopped. Nothing was changed.");
 }
 
 void ToolModel::setScanned(bool scanned)
@@ -111,7 +111,7 @@ QString ToolModel::unreadableNote() const
 {
     if (m_unreadable.isEmpty())
         return {};
-    return QStringLiteral("%1 folders or files could not be read").arg(m_unreadable.size());
+    return tr("%Ln folders or files could not be read", nullptr, int(m_unreadable.size()));
 }
 
 QStringList ToolModel::unreadableLines() const
@@ -119,7 +119,7 @@ QStringList ToolModel::unreadableLines() const
     QStringList lines;
     for (const UnreadablePath& path : m_unreadable) {
         const QString shown = path.path == m_scannedFolder ? path.path : Paths::relative(m_scannedFolder, path.path);
-        lines.append(Paths::displayText(shown) + QStringLiteral(": ") + path.reason);
+        lines.append(reasonLine(Paths::displayText(shown), path.reason));
     }
     return lines;
 }
@@ -143,9 +143,9 @@ FileServices::BatchLock ToolModel::lockBatch(const QString& folder)
     if (!lock.isHeld()) {
         setFailures({});
         setResultStyle(ResultStyle::warning);
-        setResultMessage(
-            u"The batch was not started, as the folder “%1” cannot be used: %2. Nothing was changed."_s.arg(
-                Paths::displayText(Paths::lastComponent(folder)), m_batchRefusal));
+        //: %1 is a folder name, %2 why it cannot be used
+        setResultMessage(tr("The batch was not started, as the folder “%1” cannot be used: %2. Nothing was changed.")
+                             .arg(Paths::displayText(Paths::lastComponent(folder)), m_batchRefusal));
     }
     return lock;
 }

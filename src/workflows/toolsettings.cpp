@@ -63,7 +63,7 @@ template <typename Model> void rememberSourceOptions(Model* model, const QString
     QObject::connect(
         model, &Model::folderChanged, model, [model, tool] { ToolGroup(tool).store(folderKey, model->folder()); });
     QObject::connect(model, &Model::sourceChanged, model,
-        [model, tool] { ToolGroup(tool).store(sourceKey, label(model->source())); });
+        [model, tool] { ToolGroup(tool).store(sourceKey, storedLabel(model->source())); });
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void remember(RenameViewModel* model)
         model->setFormat(*format);
     rememberSourceOptions(model, tool);
     QObject::connect(model, &RenameViewModel::formatChanged, model,
-        [model, tool] { ToolGroup(tool).store(formatKey, label(model->format())); });
+        [model, tool] { ToolGroup(tool).store(formatKey, storedLabel(model->format())); });
 }
 
 void remember(RestructureViewModel* model)
@@ -87,7 +87,7 @@ void remember(RestructureViewModel* model)
         model->setStructure(*structure);
     rememberSourceOptions(model, tool);
     QObject::connect(model, &RestructureViewModel::structureChanged, model,
-        [model, tool] { ToolGroup(tool).store(structureKey, label(model->structure())); });
+        [model, tool] { ToolGroup(tool).store(structureKey, storedLabel(model->structure())); });
 }
 
 void remember(DuplicatesViewModel* model)
@@ -100,7 +100,7 @@ void remember(DuplicatesViewModel* model)
     QObject::connect(model, &DuplicatesViewModel::folderChanged, model,
         [model, tool] { ToolGroup(tool).store(folderKey, model->folder()); });
     QObject::connect(model, &DuplicatesViewModel::matchChanged, model,
-        [model, tool] { ToolGroup(tool).store(matchKey, label(model->match())); });
+        [model, tool] { ToolGroup(tool).store(matchKey, storedLabel(model->match())); });
 }
 
 QString filePath()

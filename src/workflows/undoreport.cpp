@@ -3,6 +3,9 @@
 #include "engines/batchundo.h"
 #include "workflows/wording.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 UndoReport UndoReport::undo(const QString& id)
@@ -11,16 +14,18 @@ UndoReport UndoReport::undo(const QString& id)
     UndoReport report;
     switch (result.status) {
     case BatchUndo::Result::Status::notFound:
-        report.message = u"That batch is no longer in the journal."_s;
+        report.message = QCoreApplication::translate("UndoReport", "That batch is no longer in the journal.");
         report.style = ResultStyle::error;
         return report;
     case BatchUndo::Result::Status::alreadyUndone:
-        report.message = u"That batch was already undone."_s;
+        report.message = QCoreApplication::translate("UndoReport", "That batch was already undone.");
         report.style = ResultStyle::error;
         return report;
     case BatchUndo::Result::Status::newerFirst:
-        report.message
-            = u"A later batch (%1) changed some of the same files. Undo that one first."_s.arg(result.newerBatch);
+        //: %1 is the name of a batch in the journal
+        report.message = QCoreApplication::translate(
+            "UndoReport", "A later batch (%1) changed some of the same files. Undo that one first.")
+                             .arg(result.newerBatch);
         report.style = ResultStyle::error;
         report.changesLeft = true;
         return report;
@@ -28,12 +33,13 @@ UndoReport UndoReport::undo(const QString& id)
         break;
     }
     report.failures = result.failures;
-    const QString count = QString::number(result.reversed);
     if (result.failures.isEmpty()) {
-        report.message = u"Undid %1 change%2."_s.arg(count, pluralS(result.reversed));
+        report.message = QCoreApplication::translate("UndoReport", "Undid %Ln change(s).", nullptr, result.reversed);
     } else {
-        report.message = u"Undid %1 change%2, %3 could not be undone (see list)."_s.arg(
-            count, pluralS(result.reversed), QString::number(result.failures.size()));
+        //: %1 is the number of changes that could not be undone
+        report.message = QCoreApplication::translate(
+            "UndoReport", "Undid %Ln change(s), %1 could not be undone (see list).", nullptr, result.reversed)
+                             .arg(QLocale().toString(result.failures.size()));
         report.style = ResultStyle::warning;
         report.changesLeft = true;
     }

@@ -8,6 +8,8 @@ class TestByteCount : public QObject {
 private slots:
     void formatted_data();
     void formatted();
+    void formattedInLocale_data();
+    void formattedInLocale();
 };
 
 void TestByteCount::formatted_data()
@@ -43,6 +45,41 @@ void TestByteCount::formatted()
     QFETCH(qint64, bytes);
     QFETCH(QString, expected);
     QCOMPARE(formattedByteCount(bytes), expected);
+}
+
+void TestByteCount::formattedInLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    // The number follows the locale: its decimal separator, trailing zeros dropped after it.
+    QTest::newRow("German MB decimal comma")
+        << QStringLiteral("de_DE") << qint64(1'500'000) << QStringLiteral("1,5 MB");
+    QTest::newRow("German GB two decimals")
+        << QStringLiteral("de_DE") << qint64(1'234'567'890) << QStringLiteral("1,23 GB");
+    QTest::newRow("German trailing zero dropped after the comma")
+        << QStringLiteral("de_DE") << qint64(2'501'000'000) << QStringLiteral("2,5 GB");
+    QTest::newRow("German whole MB keeps no comma")
+        << QStringLiteral("de_DE") << qint64(2'000'000) << QStringLiteral("2 MB");
+    QTest::newRow("German KB that round to 1000 become MB")
+        << QStringLiteral("de_DE") << qint64(999'500) << QStringLiteral("1 MB");
+    QTest::newRow("German 10 KB keeps its zero")
+        << QStringLiteral("de_DE") << qint64(10'000) << QStringLiteral("10 KB");
+    QTest::newRow("French decimal comma") << QStringLiteral("fr_FR") << qint64(4'260'000) << QStringLiteral("4,3 MB");
+    QTest::newRow("English point") << QStringLiteral("en_US") << qint64(4'260'000) << QStringLiteral("4.3 MB");
+}
+
+void TestByteCount::formattedInLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString text = formattedByteCount(bytes);
+    QLocale::setDefault(before);
+    QCOMPARE(text, expected);
 }
 
 QTEST_GUILESS_MAIN(TestByteCount)
