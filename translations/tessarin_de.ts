@@ -401,5 +401,10 @@ Dieselben Werkzeuge ohne Fenster: tessarin-cli (siehe tessarin-cli --help).
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undo “%1” of %2</source>
+        <extracomment>%1 is a tool&apos;s title, %2 the date and time of the batch</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

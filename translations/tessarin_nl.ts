@@ -390,5 +390,10 @@ The same tools without a window: tessarin-cli (see tessarin-cli --help).
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undo “%1” of %2</source>
+        <extracomment>%1 is a tool&apos;s title, %2 the date and time of the batch</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

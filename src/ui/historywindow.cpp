@@ -54,7 +54,7 @@ HistoryRow::HistoryRow(const HistoryModel::Batch& batch, QWidget* parent)
     m_undo = new StyledButton(tr("Undo…"), GhostButtonStyle {}, this);
     m_undo->setVisible(HistoryModel::canUndo(batch));
     // Screen readers hear which batch the button takes back.
-    m_undo->setAccessibleName(UndoConfirmation::question(batch).chopped(1));
+    m_undo->setAccessibleName(UndoConfirmation::action(batch));
     m_undo->setToolTip(tr("Take this batch back, after a question"));
     connect(m_undo, &StyledButton::clicked, this, [this] { emit undoRequested(m_id); });
 

@@ -28,6 +28,13 @@ QString question(const HistoryModel::Batch& batch)
         .arg(toolTitle(batch.tool), timeText(batch));
 }
 
+QString action(const HistoryModel::Batch& batch)
+{
+    //: %1 is a tool's title, %2 the date and time of the batch
+    return QCoreApplication::translate("UndoConfirmation", "Undo “%1” of %2")
+        .arg(toolTitle(batch.tool), timeText(batch));
+}
+
 QString details(const HistoryModel::Batch& batch)
 {
     const QString folder = Paths::displayText(batch.folder);

@@ -365,6 +365,8 @@ void TestHistory::undoDetailsSayWhatComesBack()
     batch.changeCount = 4;
     batch.leftCount = left;
     QCOMPARE(UndoConfirmation::details(batch), details);
+    // Screen readers hear the question, without its question mark, as the name of the row's button.
+    QCOMPARE(UndoConfirmation::action(batch) + u'?', UndoConfirmation::question(batch));
 }
 
 QTEST_MAIN(TestHistory)
