@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(u"About Tessarin"_s);
+    setWindowTitle(tr("About Tessarin"));
     Palette::fillBackground(this, Palette::background());
 
     auto* icon = new QLabel(this);
@@ -27,25 +27,25 @@ AboutDialog::AboutDialog(QWidget* parent)
     auto* name = new GradientText(u"Tessarin"_s,
         Fonts::italic(Fonts::system(30, QFont::ExtraBold, Fonts::Design::serif)), Palette::brandGradient(), this);
     m_version = makeLabel(
-        u"Version "_s + TessarinApp::version(), Fonts::system(13, QFont::DemiBold), Palette::textPrimary(), this);
-    QLabel* purpose = makeLabel(u"Tidies a folder tree of music files: renames them, moves duplicate copies to the "
-                                u"Trash and sorts them into folders."_s,
+        tr("Version %1").arg(TessarinApp::version()), Fonts::system(13, QFont::DemiBold), Palette::textPrimary(), this);
+    QLabel* purpose = makeLabel(tr("Tidies a folder tree of music files: renames them, moves duplicate copies to the "
+                                   "Trash and sorts them into folders."),
         Fonts::system(12), Palette::textSecondary(), this);
     purpose->setWordWrap(true);
     m_licence = makeLabel(
-        u"Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later)."_s,
+        tr("Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later)."),
         Fonts::system(12), Palette::textSecondary(), this);
     m_licence->setWordWrap(true);
 
     QStringList lines;
     for (const LibraryVersion& library : libraries())
         lines.append(library.version.isEmpty() ? library.name : library.name + u' ' + library.version);
-    QLabel* builtWith = makeLabel(u"Built on"_s, Fonts::system(12, QFont::Bold), Palette::gold(), this);
+    QLabel* builtWith = makeLabel(tr("Built on"), Fonts::system(12, QFont::Bold), Palette::gold(), this);
     m_libraries = makeLabel(
         lines.join(u'\n'), Fonts::system(11, QFont::Normal, Fonts::Design::monospaced), Palette::textSecondary(), this);
     m_libraries->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_close = new StyledButton(u"Close"_s, GhostButtonStyle {}, this);
+    m_close = new StyledButton(tr("Close"), GhostButtonStyle {}, this);
     connect(m_close, &StyledButton::clicked, this, &AboutDialog::accept);
 
     auto* heading = new QVBoxLayout;

@@ -1,7 +1,7 @@
 #include "ui/collapsebutton.h"
 
 CollapseButton::CollapseButton(QWidget* parent)
-    : FooterButton(QStringLiteral("chevron.left.2"), QStringLiteral("Collapse"), parent)
+    : FooterButton(QStringLiteral("chevron.left.2"), tr("Collapse"), parent)
 {
     setExpanded(true);
 }
@@ -11,7 +11,7 @@ void CollapseButton::setExpanded(bool expanded)
     m_expanded = expanded;
     setSymbolName(expanded ? QStringLiteral("chevron.left.2") : QStringLiteral("chevron.right.2"));
     // Named, for screen readers too, for what a press will do.
-    setToolTip(expanded ? QStringLiteral("Collapse menu") : QStringLiteral("Expand menu"));
+    setToolTip(expanded ? tr("Collapse menu") : tr("Expand menu"));
     setAccessibleName(toolTip());
     setShowsTitle(expanded);
 }

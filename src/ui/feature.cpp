@@ -1,18 +1,34 @@
 #include "ui/feature.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
 
-QString title(Feature feature)
+namespace {
+
+// The English title, which the translated one is looked up by.
+const char* sourceTitle(Feature feature)
 {
     switch (feature) {
     case Feature::rename:
-        return QStringLiteral("Change File Name");
+        return QT_TRANSLATE_NOOP("Feature", "Change File Name");
     case Feature::duplicates:
-        return QStringLiteral("Remove Duplicates");
+        return QT_TRANSLATE_NOOP("Feature", "Remove Duplicates");
     case Feature::restructure:
-        return QStringLiteral("Restructure Folders");
+        return QT_TRANSLATE_NOOP("Feature", "Restructure Folders");
     }
-    return {};
+    return "";
+}
+
+} // namespace
+
+QString title(Feature feature)
+{
+    return QCoreApplication::translate("Feature", sourceTitle(feature));
+}
+
+QString rawValue(Feature feature)
+{
+    return QString::fromLatin1(sourceTitle(feature));
 }
 
 QString iconName(Feature feature)
@@ -32,11 +48,11 @@ QString subtitle(Feature feature)
 {
     switch (feature) {
     case Feature::rename:
-        return QStringLiteral("Rename tracks from metadata, CSV or file names");
+        return QCoreApplication::translate("Feature", "Rename tracks from metadata, CSV or file names");
     case Feature::duplicates:
-        return QStringLiteral("Find and trash byte-identical copies");
+        return QCoreApplication::translate("Feature", "Find and trash byte-identical copies");
     case Feature::restructure:
-        return QStringLiteral("Organize files into folders by Artist, Album, BPM or Year");
+        return QCoreApplication::translate("Feature", "Organize files into folders by Artist, Album, BPM or Year");
     }
     return {};
 }
@@ -49,7 +65,7 @@ QList<Feature> allFeatures()
 std::optional<Feature> featureFromRawValue(const QString& rawValue)
 {
     for (const Feature feature : allFeatures()) {
-        if (title(feature) == rawValue)
+        if (::rawValue(feature) == rawValue)
             return feature;
     }
     return std::nullopt;
@@ -68,5 +84,5 @@ std::optional<Feature> featureFromJournalTool(const QString& tool)
 
 size_t qHash(Feature feature, size_t seed)
 {
-    return ::qHash(title(feature), seed);
+    return ::qHash(rawValue(feature), seed);
 }

@@ -5,11 +5,14 @@
 #include <QtGlobal>
 #include <optional>
 
-// The three tools, in sidebar order. A tool's title is its raw value and its identity.
+// The three tools, in sidebar order. A tool's English title is its raw value and its identity.
 enum class Feature { rename, duplicates, restructure };
 
-// The title (raw value): "Change File Name", "Remove Duplicates", "Restructure Folders".
+// The title in the user's language: "Change File Name", "Remove Duplicates", "Restructure Folders".
 QString title(Feature feature);
+
+// The English title, whatever the language shown: the tool's identity in stored data.
+QString rawValue(Feature feature);
 
 // The name of the tool's symbol image.
 QString iconName(Feature feature);
@@ -20,7 +23,7 @@ QString subtitle(Feature feature);
 // Every tool, in sidebar order.
 QList<Feature> allFeatures();
 
-// The tool whose title is exactly the text, if any.
+// The tool whose raw value is exactly the text, if any.
 std::optional<Feature> featureFromRawValue(const QString& rawValue);
 
 // The tool whose batches the journal records under this name ("rename", "duplicates",

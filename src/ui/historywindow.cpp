@@ -11,7 +11,6 @@
 #include "ui/styledbutton.h"
 #include "ui/textstyle.h"
 #include "ui/undoconfirmation.h"
-#include "workflows/wording.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,8 +19,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -51,14 +48,14 @@ HistoryRow::HistoryRow(const HistoryModel::Batch& batch, QWidget* parent)
     m_folder = new ElidedLabel(Paths::displayText(batch.folder), this);
     styleText(m_folder, Fonts::system(11, QFont::Normal, Fonts::Design::monospaced), Palette::textMuted());
     m_folder->setToolTip(Paths::displayText(batch.folder));
-    const QString changes = u"%1 change%2"_s.arg(QString::number(batch.changeCount), pluralS(batch.changeCount));
-    m_state = makeLabel(changes + u" · "_s + HistoryModel::stateText(batch), Fonts::system(11, QFont::DemiBold),
-        stateColor(batch), this);
-    m_undo = new StyledButton(u"Undo…"_s, GhostButtonStyle {}, this);
+    //: %1 is where the batch stands, e.g. "Not undone"
+    const QString state = tr("%Ln change(s) · %1", nullptr, batch.changeCount).arg(HistoryModel::stateText(batch));
+    m_state = makeLabel(state, Fonts::system(11, QFont::DemiBold), stateColor(batch), this);
+    m_undo = new StyledButton(tr("Undo…"), GhostButtonStyle {}, this);
     m_undo->setVisible(HistoryModel::canUndo(batch));
     // Screen readers hear which batch the button takes back.
-    m_undo->setAccessibleName(UndoConfirmation::question(batch).chopped(1));
-    m_undo->setToolTip(u"Take this batch back, after a question"_s);
+    m_undo->setAccessibleName(UndoConfirmation::action(batch));
+    m_undo->setToolTip(tr("Take this batch back, after a question"));
     connect(m_undo, &StyledButton::clicked, this, [this] { emit undoRequested(m_id); });
 
     auto* heading = new QHBoxLayout;
@@ -91,22 +88,23 @@ HistoryWindow::HistoryWindow(HistoryModel* model, QWidget* parent)
     : QDialog(parent)
     , m_model(model)
 {
-    setWindowTitle(u"History"_s);
+    setWindowTitle(tr("History"));
     Palette::fillBackground(this, Palette::background());
     setMinimumSize(520, 360);
     resize(680, 560);
 
-    auto* title = new GradientText(u"History"_s,
+    auto* title = new GradientText(tr("History"),
         Fonts::italic(Fonts::system(26, QFont::ExtraBold, Fonts::Design::serif)), Palette::brandGradient(), this);
-    QLabel* subtitle = makeLabel(u"The batches of changes you confirmed, newest first. Undo takes one back."_s,
+    QLabel* subtitle = makeLabel(tr("The batches of changes you confirmed, newest first. Undo takes one back."),
         Fonts::system(13), Palette::textSecondary(), this);
     subtitle->setWordWrap(true);
 
     m_banner = new ResultBanner(QString(), ResultStyle::success, this);
     m_failures = new FailureList(this);
 
-    m_empty = makeLabel(u"No batches yet. Each confirmed change of files is recorded here, so that it can be undone."_s,
-        Fonts::system(12), Palette::textMuted(), this);
+    m_empty
+        = makeLabel(tr("No batches yet. Each confirmed change of files is recorded here, so that it can be undone."),
+            Fonts::system(12), Palette::textMuted(), this);
     m_empty->setWordWrap(true);
 
     auto* scroll = new QScrollArea(this);
@@ -121,7 +119,7 @@ HistoryWindow::HistoryWindow(HistoryModel* model, QWidget* parent)
     m_listLayout->addStretch(1);
     scroll->setWidget(m_list);
 
-    m_close = new StyledButton(u"Close"_s, GhostButtonStyle {}, this);
+    m_close = new StyledButton(tr("Close"), GhostButtonStyle {}, this);
     connect(m_close, &StyledButton::clicked, this, &HistoryWindow::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -13,7 +13,9 @@ void setShortcut(QAbstractButton* button, const QKeySequence& keys, const QStrin
 
 void nameShortcut(QAbstractButton* button, const QKeySequence& keys, const QString& action)
 {
-    button->setToolTip(action + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + u')');
+    //: %1 is what the button does, %2 its keyboard shortcut, e.g. "Ctrl+O"
+    button->setToolTip(
+        QCoreApplication::translate("Shortcuts", "%1 (%2)").arg(action, keys.toString(QKeySequence::NativeText)));
 }
 
 void addCloseShortcut(QWidget* window)

@@ -61,12 +61,12 @@ SidebarView::SidebarView(Feature selected, bool expanded, QWidget* parent)
         column->addSpacing(6);
     }
     column->addStretch(1);
-    m_history = new FooterButton(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("History"), this);
-    setShortcut(m_history, QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("Show the batches and undo them"));
+    m_history = new FooterButton(QStringLiteral("clock.arrow.circlepath"), tr("History"), this);
+    setShortcut(m_history, QKeySequence(Qt::CTRL | Qt::Key_H), tr("Show the batches and undo them"));
     connect(m_history, &FooterButton::clicked, this, &SidebarView::historyRequested);
     column->addWidget(m_history);
-    m_about = new FooterButton(QStringLiteral("info.circle"), QStringLiteral("About"), this);
-    m_about->setToolTip(QStringLiteral("About Tessarin"));
+    m_about = new FooterButton(QStringLiteral("info.circle"), tr("About"), this);
+    m_about->setToolTip(tr("About Tessarin"));
     m_about->setAccessibleName(m_about->toolTip());
     connect(m_about, &FooterButton::clicked, this, &SidebarView::aboutRequested);
     column->addWidget(m_about);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
@@ -37,10 +38,10 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// The end of a command line that cannot be followed: the reason on stderr, and status 2.
-int refuse(const QString& reason)
+// The end of a command line that cannot be followed: the whole message on stderr, and status 2.
+int refuse(const QString& message)
 {
-    print(stderr, u"tessarin: "_s + reason + u'\n');
+    print(stderr, message + u'\n');
     return 2;
 }
 
@@ -51,8 +52,9 @@ QString displayProblem(const QByteArray& platform, const QByteArray& display, co
     // A platform chosen explicitly (offscreen, xcb, wayland…) is left to Qt to check.
     if (!platform.isEmpty() || !display.isEmpty() || !waylandDisplay.isEmpty())
         return {};
-    return QStringLiteral("Tessarin needs a graphical display, and none is set (DISPLAY and WAYLAND_DISPLAY are "
-                          "empty).\nOn a machine without a screen, run it under a virtual one:  xvfb-run -a tessarin");
+    return QCoreApplication::translate("TessarinApp",
+        "Tessarin needs a graphical display, and none is set (DISPLAY and WAYLAND_DISPLAY are "
+        "empty).\nOn a machine without a screen, run it under a virtual one:  xvfb-run -a tessarin");
 }
 
 void applyAppearance(QApplication& application)
@@ -110,14 +112,19 @@ Launch parseArguments(const QStringList& arguments)
             return { Launch::Action::version, {}, {} };
         } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(u'-')) {
             // Kept while looking on: --help or --version further on still wins.
-            if (launch.error.isEmpty())
-                launch.error = u"unknown option “%1”"_s.arg(argument);
+            if (launch.error.isEmpty()) {
+                launch.error = QCoreApplication::translate(
+                    "TessarinApp", "tessarin: unknown option “%1” (see “tessarin --help”)")
+                                   .arg(argument);
+            }
         } else {
             folders.append(argument);
         }
     }
     if (launch.error.isEmpty() && folders.size() > 1)
-        launch.error = u"one folder at a time, not %1"_s.arg(folders.size());
+        launch.error = QCoreApplication::translate(
+            "TessarinApp", "tessarin: one folder at a time, not %1 (see “tessarin --help”)")
+                           .arg(QLocale().toString(folders.size()));
     if (!launch.error.isEmpty()) {
         launch.action = Launch::Action::usageError;
         return launch;
@@ -128,33 +135,40 @@ Launch parseArguments(const QStringList& arguments)
 
 QString helpText()
 {
-    return u"Usage: tessarin [FOLDER]\n"
-           u"Tidies a folder tree of music files: renames the files, moves duplicate copies to the Trash\n"
-           u"and sorts the files into folders. Nothing changes before you confirm, and every batch can\n"
-           u"be undone.\n"
-           u"\n"
-           u"  FOLDER         open the window at this folder, in the tool it shows first\n"
-           u"  -h, --help     show this help and exit\n"
-           u"  --version      show the version and exit\n"
-           u"\n"
-           u"The same tools without a window: tessarin-cli (see tessarin-cli --help).\n"_s;
+    //: Keep the command, option and program names as they are
+    return QCoreApplication::translate("TessarinApp",
+        "Usage: tessarin [FOLDER]\n"
+        "Tidies a folder tree of music files: renames the files, moves duplicate copies to the Trash\n"
+        "and sorts the files into folders. Nothing changes before you confirm, and every batch can\n"
+        "be undone.\n"
+        "\n"
+        "  FOLDER         open the window at this folder, in the tool it shows first\n"
+        "  -h, --help     show this help and exit\n"
+        "  --version      show the version and exit\n"
+        "\n"
+        "The same tools without a window: tessarin-cli (see tessarin-cli --help).\n");
 }
 
 int run(int argc, char** argv)
 {
-    // Help and version need no display.
+    // Help, version and the want of a display are told without a window: a core application
+    // carries the catalogues for them.
     const Launch asked = parseArguments(argumentsOf(argc, argv));
-    if (asked.action == Launch::Action::help) {
-        print(stdout, helpText());
-        return 0;
-    }
-    if (asked.action == Launch::Action::version) {
-        print(stdout, u"tessarin "_s + version() + u'\n');
-        return 0;
-    }
-    const QString problem = displayProblem(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    const auto noDisplay
+        = [] { return displayProblem(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")); };
+    if (asked.action == Launch::Action::help || asked.action == Launch::Action::version || !noDisplay().isEmpty()) {
+        const QCoreApplication texts(argc, argv);
+        Translations::install(Translations::requestedLanguages());
+        if (asked.action == Launch::Action::help) {
+            print(stdout, helpText());
+            return 0;
+        }
+        if (asked.action == Launch::Action::version) {
+            // The program's name and version, the same in every language.
+            print(stdout, u"tessarin "_s + version() + u'\n');
+            return 0;
+        }
+        print(stderr, noDisplay() + u'\n');
         return 1;
     }
     // Qt takes its own options (-platform, -style…) out of the arguments.
@@ -162,14 +176,17 @@ int run(int argc, char** argv)
     Translations::install(Translations::requestedLanguages());
     const Launch launch = parseArguments(argumentsOf(argc, argv));
     if (launch.action == Launch::Action::usageError)
-        return refuse(launch.error + u" (see “tessarin --help”)"_s);
+        return refuse(launch.error);
     QString folder;
     if (!launch.folder.isEmpty()) {
         folder = FileServices::absolutePath(launch.folder);
         QString error;
         if (!FileServices::listFolder(folder, &error)) {
-            return refuse(u"cannot use the folder “%1”: %2"_s.arg(
-                Paths::displayText(launch.folder), error.isEmpty() ? u"it cannot be read"_s : error));
+            //: %1 is a folder, %2 the reason it cannot be opened
+            return refuse(
+                QCoreApplication::translate("TessarinApp", "tessarin: cannot use the folder “%1”: %2")
+                    .arg(Paths::displayText(launch.folder),
+                        error.isEmpty() ? QCoreApplication::translate("TessarinApp", "it cannot be read") : error));
         }
     }
     applyAppearance(application);

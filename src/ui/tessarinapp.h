@@ -38,7 +38,7 @@ struct Launch {
     enum class Action { window, help, version, usageError };
     Action action = Action::window;
     QString folder; // with window: the folder to open the first tool at, as given; empty for none
-    QString error; // with usageError: what is wrong
+    QString error; // with usageError: the message that says what is wrong
 };
 
 // Reads the arguments that follow the program's name. --help and --version win over anything

@@ -2,13 +2,11 @@
 
 #include "model/paths.h"
 #include "ui/feature.h"
-#include "workflows/wording.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-
-using namespace Qt::StringLiterals;
 
 namespace UndoConfirmation {
 
@@ -25,7 +23,16 @@ QString timeText(const HistoryModel::Batch& batch)
 
 QString question(const HistoryModel::Batch& batch)
 {
-    return u"Undo “%1” of %2?"_s.arg(toolTitle(batch.tool), timeText(batch));
+    //: %1 is a tool's title, %2 the date and time of the batch
+    return QCoreApplication::translate("UndoConfirmation", "Undo “%1” of %2?")
+        .arg(toolTitle(batch.tool), timeText(batch));
+}
+
+QString action(const HistoryModel::Batch& batch)
+{
+    //: %1 is a tool's title, %2 the date and time of the batch
+    return QCoreApplication::translate("UndoConfirmation", "Undo “%1” of %2")
+        .arg(toolTitle(batch.tool), timeText(batch));
 }
 
 QString details(const HistoryModel::Batch& batch)
@@ -33,30 +40,43 @@ QString details(const HistoryModel::Batch& batch)
     const QString folder = Paths::displayText(batch.folder);
     // A batch cut short may have changed more than it recorded; the undo looks at each change.
     if (batch.leftCount == 0)
-        return u"In %1, whatever the interrupted batch changed is taken back."_s.arg(folder);
-    QString what = u"the files go back to where they were"_s;
+        //: %1 is a folder
+        return QCoreApplication::translate(
+            "UndoConfirmation", "In %1, whatever the interrupted batch changed is taken back.")
+            .arg(folder);
+    const int count = batch.leftCount;
     if (const std::optional<Feature> feature = featureFromJournalTool(batch.tool)) {
         switch (*feature) {
         case Feature::rename:
-            what = u"the files get their old names again"_s;
-            break;
+            //: %1 is a folder
+            return QCoreApplication::translate("UndoConfirmation",
+                "In %1, %Ln change(s) will be taken back: the files get their old names again.", nullptr, count)
+                .arg(folder);
         case Feature::duplicates:
-            what = u"the copies come back from the Trash"_s;
-            break;
+            //: %1 is a folder
+            return QCoreApplication::translate("UndoConfirmation",
+                "In %1, %Ln change(s) will be taken back: the copies come back from the Trash.", nullptr, count)
+                .arg(folder);
         case Feature::restructure:
-            what = u"the files go back to their old folders"_s;
-            break;
+            //: %1 is a folder
+            return QCoreApplication::translate("UndoConfirmation",
+                "In %1, %Ln change(s) will be taken back: the files go back to their old folders.", nullptr, count)
+                .arg(folder);
         }
     }
-    return u"In %1, %2 change%3 will be taken back: %4."_s.arg(
-        folder, QString::number(batch.leftCount), pluralS(batch.leftCount), what);
+    //: %1 is a folder
+    return QCoreApplication::translate("UndoConfirmation",
+        "In %1, %Ln change(s) will be taken back: the files go back to where they were.", nullptr, count)
+        .arg(folder);
 }
 
 QMessageBox* ask(QWidget* window, const HistoryModel::Batch& batch, std::function<void()> undo)
 {
-    auto* box = new QMessageBox(QMessageBox::Question, u"Undo Batch"_s, question(batch), QMessageBox::NoButton, window);
+    auto* box = new QMessageBox(QMessageBox::Question, QCoreApplication::translate("UndoConfirmation", "Undo Batch"),
+        question(batch), QMessageBox::NoButton, window);
     box->setInformativeText(details(batch));
-    QPushButton* undoButton = box->addButton(u"Undo"_s, QMessageBox::AcceptRole);
+    QPushButton* undoButton
+        = box->addButton(QCoreApplication::translate("UndoConfirmation", "Undo"), QMessageBox::AcceptRole);
     box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(undoButton);
     box->setEscapeButton(QMessageBox::Cancel);

@@ -14,6 +14,8 @@ namespace UndoConfirmation {
 
 // "Undo “{tool}” of {time}?"
 QString question(const HistoryModel::Batch& batch);
+// The name of the button that asks it: "Undo “{tool}” of {time}"
+QString action(const HistoryModel::Batch& batch);
 // What the undo will do, in the batch's folder.
 QString details(const HistoryModel::Batch& batch);
 // The tool's title, or the journal's name for a tool this version does not know.

@@ -66,6 +66,8 @@ const QByteArray brokenCSV = QByteArrayLiteral("Artist,Album\nDaft Punk,Discover
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 class TestComponents : public QObject {
     Q_OBJECT
 
@@ -74,6 +76,9 @@ private slots:
     void stepCardTitleIsUpperCase();
     void countPillKeepsTheNoun_data();
     void countPillKeepsTheNoun();
+    void countPillWordsEachCount();
+    void countsFollowTheLocale_data();
+    void countsFollowTheLocale();
     void folderPickerRow();
     void folderPickerRowCancel();
     void selectAllBar_data();
@@ -151,6 +156,51 @@ void TestComponents::countPillKeepsTheNoun()
 
     pill.setCount(count + 1);
     QCOMPARE(pill.text(), QString::number(count + 1) + u' ' + noun);
+}
+
+// A pill given a wording shows the whole text it makes of the current count, and goes back to
+// "{count} {noun}" once given a noun.
+void TestComponents::countPillWordsEachCount()
+{
+    const CountPill::Wording wording = [](qsizetype count) {
+        return count == 1 ? u"one file will be moved"_s : u"%1 files will be moved"_s.arg(count);
+    };
+    CountPill pill(1, wording);
+    QCOMPARE(pill.text(), u"one file will be moved"_s);
+    pill.setCount(3);
+    QCOMPARE(pill.text(), u"3 files will be moved"_s);
+    pill.setNoun(u"duplicate files"_s);
+    QCOMPARE(pill.text(), u"3 duplicate files"_s);
+    pill.setWording(wording);
+    pill.setCount(1);
+    QCOMPARE(pill.text(), u"one file will be moved"_s);
+}
+
+void TestComponents::countsFollowTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pill");
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("no language chosen") << QLocale::c() << u"12345 duplicate files"_s << u"999 of 12345 selected"_s;
+    QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << u"12,345 duplicate files"_s
+                                      << u"999 of 12,345 selected"_s;
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << u"12.345 duplicate files"_s
+                            << u"999 of 12.345 selected"_s;
+}
+
+// The counts of the pill and the selection bar are grouped as the user's language groups digits.
+void TestComponents::countsFollowTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pill);
+    QFETCH(QString, bar);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString pillText = CountPill(12345, u"duplicate files"_s).text();
+    const QString barText = SelectAllBar(999, 12345).countLabel()->text();
+    QLocale::setDefault(before);
+    QCOMPARE(pillText, pill);
+    QCOMPARE(barText, bar);
 }
 
 void TestComponents::folderPickerRow()

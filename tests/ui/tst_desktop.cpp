@@ -42,6 +42,8 @@ private slots:
     void csvModeSaysWhyScanWaits();
     void commandLine_data();
     void commandLine();
+    void commandLineInTheUsersLanguage_data();
+    void commandLineInTheUsersLanguage();
     void folderArgumentOpensTheFirstTool_data();
     void folderArgumentOpensTheFirstTool();
 };
@@ -55,6 +57,62 @@ QProcessEnvironment programEnvironment(const QString& config)
     environment.insert(u"XDG_CONFIG_HOME"_s, config);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     return environment;
+}
+
+// Starts the program with its settings in the config folder, with or without a display, and in the
+// language asked for (none: the test's own).
+void startProgram(
+    QProcess& program, const QString& config, const QStringList& arguments, bool display, const QString& language)
+{
+    QProcessEnvironment environment = programEnvironment(config);
+    if (!language.isEmpty())
+        environment.insert(u"LANGUAGE"_s, language);
+    if (!display) {
+        for (const QString& name : { u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s })
+            environment.remove(name);
+    }
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(config);
+    program.start(QStringLiteral(TESSARIN_APP_PATH), arguments);
+}
+
+void addCommandLineColumns()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // the start of stdout
+    QTest::addColumn<QString>("err"); // the start of stderr
+}
+
+// Runs the program with the current row's arguments, in the language (none: the test's own), and
+// checks its status and the start of what it printed and the end of what it complained.
+void checkCommandLine(const QString& language)
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir config;
+    QProcess program;
+    startProgram(program, config.path(), arguments, display, language);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    // Qt's own notes (a runtime folder it had to choose) may come first on stderr.
+    const QString complaint = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), status);
+    if (out.isEmpty())
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    else
+        QVERIFY2(printed.startsWith(out), qPrintable(printed));
+    if (err.isEmpty())
+        QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
+    else
+        QVERIFY2(complaint.endsWith(err), qPrintable(complaint));
+    // Nothing was opened: no tool has a folder on record.
+    QVERIFY(!QFile::exists(config.path() + u"/tessarin/tessarin.conf"_s));
 }
 
 } // namespace
@@ -259,11 +317,7 @@ void TestDesktop::csvModeSaysWhyScanWaits()
 
 void TestDesktop::commandLine_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("display");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out"); // the start of stdout
-    QTest::addColumn<QString>("err"); // the start of stderr
+    addCommandLineColumns();
     const QString version = u"tessarin "_s + QStringLiteral(TESSARIN_VERSION) + u'\n';
     // Help and version need no display.
     QTest::newRow("--help") << QStringList { u"--help"_s } << false << 0 << u"Usage: tessarin [FOLDER]\n"_s
@@ -291,37 +345,30 @@ void TestDesktop::commandLine_data()
 // The program itself, as the shell or the desktop starts it.
 void TestDesktop::commandLine()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, display);
-    QFETCH(int, status);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
-    QTemporaryDir config;
-    QProcessEnvironment environment = programEnvironment(config.path());
-    if (!display) {
-        for (const QString& name : { u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s })
-            environment.remove(name);
-    }
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(config.path());
-    program.start(QStringLiteral(TESSARIN_APP_PATH), arguments);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
-    // Qt's own notes (a runtime folder it had to choose) may come first on stderr.
-    const QString complaint = QString::fromUtf8(program.readAllStandardError());
-    QCOMPARE(program.exitCode(), status);
-    if (out.isEmpty())
-        QVERIFY2(printed.isEmpty(), qPrintable(printed));
-    else
-        QVERIFY2(printed.startsWith(out), qPrintable(printed));
-    if (err.isEmpty())
-        QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
-    else
-        QVERIFY2(complaint.endsWith(err), qPrintable(complaint));
-    // Nothing was opened: no tool has a folder on record.
-    QVERIFY(!QFile::exists(config.path() + u"/tessarin/tessarin.conf"_s));
+    checkCommandLine(QString());
+}
+
+void TestDesktop::commandLineInTheUsersLanguage_data()
+{
+    addCommandLineColumns();
+    // Told before any window exists, and still in German.
+    QTest::newRow("--help") << QStringList { u"--help"_s } << false << 0 << u"Aufruf: tessarin [ORDNER]\n"_s
+                            << QString();
+    QTest::newRow("no display")
+        << QStringList() << false << 1 << QString()
+        << u"Tessarin braucht eine grafische Anzeige, und keine ist eingestellt (DISPLAY und WAYLAND_DISPLAY sind "
+           u"leer).\nStarten Sie es auf einem Rechner ohne Bildschirm unter einem virtuellen:  xvfb-run -a tessarin\n"_s;
+    // Told by the application that would show the window.
+    QTest::newRow("unknown option") << QStringList { u"--bogus"_s } << true << 2 << QString()
+                                    << u"tessarin: unbekannte Option „--bogus“ (siehe „tessarin --help“)\n"_s;
+    // No words: the same in every language.
+    QTest::newRow("--version") << QStringList { u"--version"_s } << false << 0
+                               << u"tessarin "_s + QStringLiteral(TESSARIN_VERSION) + u'\n' << QString();
+}
+
+void TestDesktop::commandLineInTheUsersLanguage()
+{
+    checkCommandLine(u"de"_s);
 }
 
 void TestDesktop::folderArgumentOpensTheFirstTool_data()

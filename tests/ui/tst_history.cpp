@@ -6,6 +6,7 @@
 #include "ui/historywindow.h"
 #include "ui/pages/pagecontrols.h"
 #include "ui/tessarinapp.h"
+#include "ui/undoconfirmation.h"
 #include "workflows/historymodel.h"
 
 #include <QDir>
@@ -34,6 +35,8 @@ private slots:
     void partlyUndoneBatch();
     void batchesOfEveryToolNewestFirst();
     void batchRecordedElsewhereAppears();
+    void undoDetailsSayWhatComesBack_data();
+    void undoDetailsSayWhatComesBack();
 
 private:
     std::unique_ptr<ContentView> m_window;
@@ -326,6 +329,44 @@ void TestHistory::batchRecordedElsewhereAppears()
     QCOMPARE(m_window->showHistory(), history);
     QTRY_COMPARE(history->rows().size(), 1);
     QCOMPARE(history->rows().first()->toolLabel()->text(), u"Remove Duplicates"_s);
+}
+
+void TestHistory::undoDetailsSayWhatComesBack_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("rename, one") << u"rename"_s << 1
+                                 << u"In /music, 1 change will be taken back: the files get their old names again."_s;
+    QTest::newRow("rename, several")
+        << u"rename"_s << 4 << u"In /music, 4 changes will be taken back: the files get their old names again."_s;
+    QTest::newRow("duplicates") << u"duplicates"_s << 2
+                                << u"In /music, 2 changes will be taken back: the copies come back from the Trash."_s;
+    QTest::newRow("restructure, one")
+        << u"restructure"_s << 1
+        << u"In /music, 1 change will be taken back: the files go back to their old folders."_s;
+    QTest::newRow("a tool this version does not know")
+        << u"retag"_s << 3 << u"In /music, 3 changes will be taken back: the files go back to where they were."_s;
+    QTest::newRow("interrupted, nothing on record")
+        << u"rename"_s << 0 << u"In /music, whatever the interrupted batch changed is taken back."_s;
+}
+
+// The question before an undo says how many changes come back, in a whole sentence for each tool.
+void TestHistory::undoDetailsSayWhatComesBack()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, left);
+    QFETCH(QString, details);
+    HistoryModel::Batch batch;
+    batch.id = u"b1"_s;
+    batch.time = QDateTime::currentDateTimeUtc();
+    batch.tool = tool;
+    batch.folder = u"/music"_s;
+    batch.changeCount = 4;
+    batch.leftCount = left;
+    QCOMPARE(UndoConfirmation::details(batch), details);
+    // Screen readers hear the question, without its question mark, as the name of the row's button.
+    QCOMPARE(UndoConfirmation::action(batch) + u'?', UndoConfirmation::question(batch));
 }
 
 QTEST_MAIN(TestHistory)

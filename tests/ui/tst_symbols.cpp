@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTest>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
 
 class TestSymbols : public QObject {
     Q_OBJECT
@@ -12,6 +15,8 @@ class TestSymbols : public QObject {
 private slots:
     void featureFromRawValue_data();
     void featureFromRawValue();
+    void translatedTitleLeavesTheIdentity_data();
+    void translatedTitleLeavesTheIdentity();
     void symbolsAreDrawnInTheirTint_data();
     void symbolsAreDrawnInTheirTint();
     void unknownSymbolDrawsNothing();
@@ -36,6 +41,41 @@ void TestSymbols::featureFromRawValue()
     QVERIFY(::featureFromRawValue(rawValue) == feature);
     if (feature)
         QCOMPARE(title(*feature), rawValue);
+}
+
+void TestSymbols::translatedTitleLeavesTheIdentity_data()
+{
+    QTest::addColumn<Feature>("feature");
+    QTest::addColumn<QString>("rawValue");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("rename") << Feature::rename << u"Change File Name"_s << u"Dateinamen ändern"_s;
+    QTest::newRow("duplicates") << Feature::duplicates << u"Remove Duplicates"_s << u"Duplikate entfernen"_s;
+    QTest::newRow("restructure") << Feature::restructure << u"Restructure Folders"_s << u"Ordner umstrukturieren"_s;
+}
+
+// In another language the sidebar shows the translated title, while the tool is still known, and
+// hashed, by its English one.
+void TestSymbols::translatedTitleLeavesTheIdentity()
+{
+    QFETCH(Feature, feature);
+    QFETCH(QString, rawValue);
+    QFETCH(QString, german);
+    const size_t englishHash = qHash(feature);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(u"tessarin_de"_s, u":/i18n"_s));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    const QString shown = title(feature);
+    const size_t shownHash = qHash(feature);
+    const std::optional<Feature> byRawValue = ::featureFromRawValue(rawValue);
+    const std::optional<Feature> byShownTitle = ::featureFromRawValue(shown);
+    const QString stored = ::rawValue(feature);
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(shown, german);
+    QCOMPARE(stored, rawValue);
+    QVERIFY(byRawValue == feature);
+    QVERIFY(!byShownTitle);
+    QCOMPARE(shownHash, englishHash);
+    QCOMPARE(title(feature), rawValue);
 }
 
 void TestSymbols::symbolsAreDrawnInTheirTint_data()

@@ -24,7 +24,7 @@ void CheckToggle::setOn(bool on)
     if (m_on == on)
         return;
     m_on = on;
-    setToolTip(on ? QStringLiteral("Exclude this item") : QStringLiteral("Include this item"));
+    setToolTip(on ? tr("Exclude this item") : tr("Include this item"));
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/textstyle.h"
 
 CountPill::CountPill(qsizetype count, const QString& noun, QWidget* parent)
     : CapsuleLabel(Fonts::system(12, QFont::Bold, Fonts::Design::monospaced), Palette::textOnAccent(),
@@ -10,6 +11,12 @@ CountPill::CountPill(qsizetype count, const QString& noun, QWidget* parent)
     , m_noun(noun)
 {
     refresh();
+}
+
+CountPill::CountPill(qsizetype count, Wording wording, QWidget* parent)
+    : CountPill(count, QString(), parent)
+{
+    setWording(std::move(wording));
 }
 
 void CountPill::setCount(qsizetype count)
@@ -21,10 +28,22 @@ void CountPill::setCount(qsizetype count)
 void CountPill::setNoun(const QString& noun)
 {
     m_noun = noun;
+    m_wording = {};
+    refresh();
+}
+
+void CountPill::setWording(Wording wording)
+{
+    m_wording = std::move(wording);
     refresh();
 }
 
 void CountPill::refresh()
 {
-    setText(QString::number(m_count) + u' ' + m_noun);
+    if (m_wording) {
+        setText(m_wording(m_count));
+        return;
+    }
+    //: A count and the noun after it, e.g. "3 duplicate files"
+    setText(tr("%1 %2").arg(countText(m_count), m_noun));
 }

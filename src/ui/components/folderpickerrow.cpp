@@ -75,16 +75,16 @@ void FolderPickerRow::refresh()
     if (m_folder) {
         m_path->setText(*m_folder);
         styleText(m_path, font, Palette::textPrimary());
-        m_button->setText(QStringLiteral("Change…"));
-        m_button->setAccessibleName(QStringLiteral("Change folder"));
+        m_button->setText(tr("Change…"));
+        m_button->setAccessibleName(tr("Change folder"));
     } else {
-        m_path->setText(QStringLiteral("No folder selected"));
+        m_path->setText(tr("No folder selected"));
         styleText(m_path, font, Palette::textMuted());
-        m_button->setText(QStringLiteral("Select Folder…"));
+        m_button->setText(tr("Select Folder…"));
         m_button->setAccessibleName({});
     }
     m_path->setToolTip(m_folder.value_or(QString()));
     // A new text drops the button's shortcut (Qt takes its mnemonic instead).
-    setShortcut(m_button, QKeySequence::Open, QStringLiteral("Choose a folder"));
+    setShortcut(m_button, QKeySequence::Open, tr("Choose a folder"));
     m_button->updateGeometry();
 }

@@ -144,13 +144,13 @@ void MetadataSourcePicker::refresh()
     if (m_csvURL) {
         m_csvName->setText(Paths::lastComponent(*m_csvURL));
         styleText(m_csvName, nameFont, Palette::textPrimary());
-        m_uploadButton->setText(QStringLiteral("Change…"));
+        m_uploadButton->setText(tr("Change…"));
         // Beside the folder's "Change…", screen readers tell the two apart by name.
-        m_uploadButton->setAccessibleName(QStringLiteral("Change CSV file"));
+        m_uploadButton->setAccessibleName(tr("Change CSV file"));
     } else {
-        m_csvName->setText(QStringLiteral("No CSV uploaded"));
+        m_csvName->setText(tr("No CSV uploaded"));
         styleText(m_csvName, nameFont, Palette::textMuted());
-        m_uploadButton->setText(QStringLiteral("Upload CSV…"));
+        m_uploadButton->setText(tr("Upload CSV…"));
         m_uploadButton->setAccessibleName({});
     }
     m_uploadButton->updateGeometry();
@@ -159,9 +159,10 @@ void MetadataSourcePicker::refresh()
     // While a file loads, the capsule says so in place of the track count.
     m_trackCount->setVisible(m_csvLoading || m_csv.has_value());
     if (m_csvLoading)
-        m_trackCount->setText(QStringLiteral("Loading…"));
+        m_trackCount->setText(tr("Loading…"));
     else if (m_csv)
-        m_trackCount->setText(QString::number(m_csv->size()) + QStringLiteral(" tracks"));
+        //: The rows of the loaded CSV file; English keeps "tracks" for any count
+        m_trackCount->setText(tr("%Ln tracks", nullptr, int(m_csv->size())));
     m_uploadButton->setEnabled(!m_csvLoading);
     m_error->setText(m_csvError.value_or(QString()));
 }

@@ -2,6 +2,7 @@
 
 #include "model/fileservices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -39,12 +40,13 @@ QString folderDialogStart(const std::optional<QString>& chosen)
 
 std::unique_ptr<QFileDialog> folderDialog(QWidget* parent, const QString& start)
 {
-    auto dialog = std::make_unique<QFileDialog>(
-        parent, QStringLiteral("Select the folder containing your music (subfolders are included)."), start);
+    auto dialog = std::make_unique<QFileDialog>(parent,
+        QCoreApplication::translate("OpenPanels", "Select the folder containing your music (subfolders are included)."),
+        start);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Choose Folder"));
+    dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("OpenPanels", "Choose Folder"));
     return dialog;
 }
 
@@ -55,10 +57,11 @@ std::optional<QString> chooseFolder(QWidget* parent, const QString& start)
 
 std::optional<QString> chooseCSVFile(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Select your Exportify playlist export (.csv)."));
+    QFileDialog dialog(
+        parent, QCoreApplication::translate("OpenPanels", "Select your Exportify playlist export (.csv)."));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setMimeTypeFilters({ QStringLiteral("text/csv"), QStringLiteral("text/plain") });
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose CSV"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("OpenPanels", "Choose CSV"));
     return runDialog(dialog);
 }

@@ -18,11 +18,11 @@ ResultBanner::ResultBanner(const QString& message, Style style, QWidget* parent)
 {
     Accessibility::installInterfaces();
     m_content = new SymbolLabel(iconName(style), message, Fonts::system(13, QFont::DemiBold), color(style), this);
-    m_undo = new StyledButton(QStringLiteral("Undo"), GhostButtonStyle {}, this);
-    m_showInFiles = new StyledButton(QStringLiteral("Show in Files"), GhostButtonStyle {}, this);
+    m_undo = new StyledButton(tr("Undo"), GhostButtonStyle {}, this);
+    m_showInFiles = new StyledButton(tr("Show in Files"), GhostButtonStyle {}, this);
     // The window hands Ctrl+Z to this button while it is shown.
-    nameShortcut(m_undo, QKeySequence::Undo, QStringLiteral("Undo the last batch"));
-    m_showInFiles->setToolTip(QStringLiteral("Open the folder in the file manager"));
+    nameShortcut(m_undo, QKeySequence::Undo, tr("Undo the last batch"));
+    m_showInFiles->setToolTip(tr("Open the folder in the file manager"));
     connect(m_undo, &StyledButton::clicked, this, &ResultBanner::undoRequested);
     connect(m_showInFiles, &StyledButton::clicked, this, &ResultBanner::showInFilesRequested);
     m_undo->hide();

@@ -59,7 +59,7 @@ ProgressLine::ProgressLine(QWidget* parent)
     : QProgressBar(parent)
 {
     setTextVisible(false);
-    setAccessibleName(QStringLiteral("Scan progress"));
+    setAccessibleName(tr("Scan progress"));
     setFixedHeight(lineHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setRange(0, 0);
@@ -138,10 +138,10 @@ ScanProgressView::ScanProgressView(const QString& text, QWidget* parent)
     auto* spinner = new Spinner(this);
     m_label
         = makeLabel(text, Fonts::system(12, QFont::Normal, Fonts::Design::monospaced), Palette::textSecondary(), this);
-    m_stop = new StyledButton(QStringLiteral("Stop"), GhostButtonStyle {}, this);
+    m_stop = new StyledButton(tr("Stop"), GhostButtonStyle {}, this);
     // Esc stops at once, while the view is shown; a button's own shortcut would wait for its
     // click animation, and the scan may end in the meantime.
-    nameShortcut(m_stop, Qt::Key_Escape, QStringLiteral("Stop the scan"));
+    nameShortcut(m_stop, Qt::Key_Escape, tr("Stop the scan"));
     auto* escape = new QShortcut(Qt::Key_Escape, this);
     connect(escape, &QShortcut::activated, this, &ScanProgressView::stopRequested);
     connect(m_stop, &StyledButton::clicked, this, &ScanProgressView::stopRequested);

@@ -14,8 +14,8 @@ SelectAllBar::SelectAllBar(qsizetype selected, qsizetype total, QWidget* parent)
     m_count = makeLabel(
         QString(), Fonts::system(11, QFont::DemiBold, Fonts::Design::monospaced), Palette::textSecondary(), this);
     const QFont buttonFont = Fonts::system(11, QFont::Bold);
-    m_checkAll = new PlainButton(QStringLiteral("Check All"), buttonFont, Palette::gold(), this);
-    m_uncheckAll = new PlainButton(QStringLiteral("Uncheck All"), buttonFont, Palette::gold(), this);
+    m_checkAll = new PlainButton(tr("Check All"), buttonFont, Palette::gold(), this);
+    m_uncheckAll = new PlainButton(tr("Uncheck All"), buttonFont, Palette::gold(), this);
     connect(m_checkAll, &PlainButton::clicked, this, &SelectAllBar::checkAll);
     connect(m_uncheckAll, &PlainButton::clicked, this, &SelectAllBar::uncheckAll);
 
@@ -31,6 +31,6 @@ SelectAllBar::SelectAllBar(qsizetype selected, qsizetype total, QWidget* parent)
 
 void SelectAllBar::setCounts(qsizetype selected, qsizetype total)
 {
-    m_count->setText(
-        QString::number(selected) + QStringLiteral(" of ") + QString::number(total) + QStringLiteral(" selected"));
+    //: How many items of a list are checked: "3 of 12 selected"
+    m_count->setText(tr("%1 of %2 selected").arg(countText(selected), countText(total)));
 }
