@@ -2,12 +2,18 @@
 
 #include "ui/components/capsulelabel.h"
 
-// "{count} {noun}" on a capsule in the danger colour; the noun is shown as given.
+#include <functional>
+
+// "{count} {noun}" on a capsule in the danger colour; the noun is shown as given. Or the whole text
+// for the count, as given.
 class CountPill : public CapsuleLabel {
     Q_OBJECT
 
 public:
     CountPill(qsizetype count, const QString& noun, QWidget* parent = nullptr);
+    // The whole text for each count, for wordings whose words change with the number.
+    using CountText = std::function<QString(qsizetype)>;
+    CountPill(qsizetype count, CountText text, QWidget* parent = nullptr);
 
     void setCount(qsizetype count);
     void setNoun(const QString& noun);
@@ -17,4 +23,5 @@ private:
 
     qsizetype m_count;
     QString m_noun;
+    CountText m_text; // instead of the noun, when given
 };
