@@ -43,32 +43,31 @@ DuplicatesView::DuplicatesView(QWidget* parent)
 {
     DuplicatesViewModel* model = m_model;
 
-    auto* folderStep = new StepCard(1, QStringLiteral("Select folder"));
+    auto* folderStep = new StepCard(1, tr("Select folder"));
     m_folderRow = new FolderPickerRow(folderStep);
     folderStep->addContent(m_folderRow);
     folderStep->addContent(
-        makeHint(QStringLiteral(
-                     "Subfolders are included. Files count as duplicates only when they are byte-for-byte identical."),
+        makeHint(tr("Subfolders are included. Files count as duplicates only when they are byte-for-byte identical."),
             folderStep));
     addContent(folderStep);
 
-    auto* searchStep = new StepCard(2, QStringLiteral("Identify duplicates"));
+    auto* searchStep = new StepCard(2, tr("Identify duplicates"));
     m_searchStep = searchStep;
     QStringList matches;
     for (const DuplicateMatch match : allCases<DuplicateMatch>())
         matches.append(label(match));
-    m_matchMenu = new OptionMenu(QStringLiteral("Count as copies"), matches, searchStep);
+    m_matchMenu = new OptionMenu(tr("Count as copies"), matches, searchStep);
     searchStep->addContent(m_matchMenu);
 
     auto* preferred = new QWidget(searchStep);
-    auto* preferredTitle
-        = makeLabel(QStringLiteral("Prefer copies in"), Fonts::system(13), Palette::textPrimary(), preferred);
+    auto* preferredTitle = makeLabel(tr("Prefer copies in"), Fonts::system(13), Palette::textPrimary(), preferred);
     m_preferredList = new QListWidget(preferred);
     m_preferredList->setMaximumHeight(72);
-    m_preferredList->setAccessibleName(QStringLiteral("Prefer copies in"));
+    m_preferredList->setAccessibleName(tr("Prefer copies in"));
     preferredTitle->setBuddy(m_preferredList);
-    m_addPreferred = new PlainButton(QStringLiteral("Add Folder…"), Fonts::system(12), Palette::accent(), preferred);
-    m_removePreferred = new PlainButton(QStringLiteral("Remove"), Fonts::system(12), Palette::accent(), preferred);
+    m_addPreferred = new PlainButton(tr("Add Folder…"), Fonts::system(12), Palette::accent(), preferred);
+    //: Takes the chosen folder off the list of preferred folders
+    m_removePreferred = new PlainButton(tr("Remove"), Fonts::system(12), Palette::accent(), preferred);
     auto* preferredButtons = new QHBoxLayout;
     preferredButtons->setSpacing(8);
     preferredButtons->addWidget(m_addPreferred);
@@ -80,24 +79,25 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     preferredLayout->addWidget(preferredTitle);
     preferredLayout->addWidget(m_preferredList);
     preferredLayout->addLayout(preferredButtons);
-    preferredLayout->addWidget(makeHint(
-        QStringLiteral("In each group, the copy in the first listed folder that holds one is kept."), preferred));
+    preferredLayout->addWidget(
+        makeHint(tr("In each group, the copy in the first listed folder that holds one is kept."), preferred));
     searchStep->addContent(preferred);
     m_preferredChooser = [](QWidget* parent) { return chooseFolder(parent); };
 
     m_progress = new ScanProgressView(QString(), searchStep);
-    m_findButton = makeActionButton(QStringLiteral("Find Duplicates"), searchStep);
+    m_findButton = makeActionButton(tr("Find Duplicates"), searchStep);
     m_stopped = makeLabel(ToolModel::scanStoppedText(), Fonts::system(12), Palette::textSecondary(), searchStep);
     searchStep->addContent(m_progress);
     searchStep->contentLayout()->addWidget(m_findButton, 0, Qt::AlignLeft);
     searchStep->addContent(m_stopped);
     addContent(searchStep);
 
-    m_reviewStep = new StepCard(3, QStringLiteral("Review & confirm"));
-    m_cleanBanner = new ResultBanner(
-        QStringLiteral("No duplicates found — your library is clean."), ResultStyle::success, m_reviewStep);
+    m_reviewStep = new StepCard(3, tr("Review & confirm"));
+    m_cleanBanner
+        = new ResultBanner(tr("No duplicates found — your library is clean."), ResultStyle::success, m_reviewStep);
     m_review = new QWidget(m_reviewStep);
-    m_countPill = new CountPill(0, QStringLiteral("duplicate files"), m_review);
+    m_countPill = new CountPill(
+        0, [](qsizetype count) { return tr("%Ln duplicate files", nullptr, int(count)); }, m_review);
     m_summary = makeLabel(QString(), Fonts::system(12), Palette::textSecondary(), m_review);
     auto* summary = new QHBoxLayout;
     summary->setSpacing(12);
@@ -129,8 +129,7 @@ DuplicatesView::DuplicatesView(QWidget* parent)
     reviewLayout->addWidget(m_list);
     reviewLayout->addLayout(buttons);
     reviewLayout->addWidget(makeHint(
-        QStringLiteral("One copy of each track is kept. Removed files go to the Trash, so you can recover them."),
-        m_review));
+        tr("One copy of each track is kept. Removed files go to the Trash, so you can recover them."), m_review));
 
     m_unreadable = makeLabel(QString(), Fonts::system(11), Palette::warning(), m_reviewStep);
     m_notCompared = makeLabel(QString(), Fonts::system(11), Palette::warning(), m_reviewStep);
@@ -298,10 +297,11 @@ void DuplicatesView::redraw()
     const int total = m_model->totalDuplicates();
     const qsizetype selected = m_model->selectedPaths().size();
     m_countPill->setCount(total);
-    m_summary->setText(QStringLiteral("in ") + QString::number(groups) + QStringLiteral(" group") + pluralS(groups)
-        + QStringLiteral(" · ") + formattedByteCount(m_model->selectedBytes()) + QStringLiteral(" reclaimable"));
+    //: %1 is a size, such as 4.2 MB
+    m_summary->setText(
+        tr("in %Ln group(s) · %1 reclaimable", nullptr, int(groups)).arg(formattedByteCount(m_model->selectedBytes())));
     m_selectAll->setCounts(selected, total);
-    m_confirm->setText(confirmLabel(QStringLiteral("Move"), selected, QStringLiteral(" to Trash")));
+    m_confirm->setText(tr("Confirm — Move %Ln File(s) to Trash", nullptr, int(selected)));
     m_confirm->updateGeometry();
     setButtonAvailable(m_confirm, selected > 0);
 

@@ -84,9 +84,12 @@ QVariant GroupListModel::data(const QModelIndex& index, int role) const
     case IncludedRole:
         return line.kind == Kind::duplicate && m_included.contains(line.path);
     case Qt::AccessibleTextRole:
-        return line.path
-            + (line.kind == Kind::keeper ? QStringLiteral(", the copy that is kept")
-                                         : QStringLiteral(", a duplicate copy"));
+        if (line.kind == Kind::keeper) {
+            //: %1 is the path of a file
+            return tr("%1, the copy that is kept").arg(line.path);
+        }
+        //: %1 is the path of a file
+        return tr("%1, a duplicate copy").arg(line.path);
     case Qt::AccessibleDescriptionRole:
         return line.detail;
     case Qt::CheckStateRole:

@@ -74,8 +74,7 @@ QString GroupRowDelegate::checkBoxToolTip(const QModelIndex& index) const
 {
     if (kindOf(index) != GroupListModel::Kind::duplicate)
         return {};
-    return index.data(GroupListModel::IncludedRole).toBool() ? QStringLiteral("Exclude this item")
-                                                             : QStringLiteral("Include this item");
+    return toggleToolTip(index.data(GroupListModel::IncludedRole).toBool());
 }
 
 QRect GroupRowDelegate::actionArea(const QRect& rowRect, const QModelIndex& index) const

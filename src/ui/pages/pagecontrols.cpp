@@ -6,11 +6,11 @@
 #include "ui/shortcuts.h"
 #include "ui/styledbutton.h"
 #include "ui/textstyle.h"
-#include "workflows/wording.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +19,7 @@
 StyledButton* makeActionButton(const QString& text, QWidget* parent)
 {
     auto* button = new StyledButton(text, PillButtonStyle { Palette::accent(), Palette::textOnAccent() }, parent);
-    nameShortcut(button, Qt::Key_Return, QStringLiteral("Start the scan"));
+    nameShortcut(button, Qt::Key_Return, QCoreApplication::translate("PageControls", "Start the scan"));
     return button;
 }
 
@@ -30,8 +30,8 @@ StyledButton* makeConfirmButton(QWidget* parent)
 
 StyledButton* makeCancelButton(QWidget* parent)
 {
-    auto* button = new StyledButton(QStringLiteral("Cancel"), GhostButtonStyle {}, parent);
-    setShortcut(button, Qt::Key_Escape, QStringLiteral("Leave the preview"));
+    auto* button = new StyledButton(QCoreApplication::translate("PageControls", "Cancel"), GhostButtonStyle {}, parent);
+    setShortcut(button, Qt::Key_Escape, QCoreApplication::translate("PageControls", "Leave the preview"));
     return button;
 }
 
@@ -61,12 +61,6 @@ QLabel* makeHint(const QString& text, QWidget* parent)
     QLabel* hint = makeLabel(text, Fonts::system(11), Palette::textMuted(), parent);
     hint->setWordWrap(true);
     return hint;
-}
-
-QString confirmLabel(const QString& verb, qsizetype count, const QString& tail)
-{
-    return QStringLiteral("Confirm — ") + verb + u' ' + QString::number(count) + QStringLiteral(" File")
-        + pluralS(count) + tail;
 }
 
 OptionMenu::OptionMenu(const QString& title, const QStringList& labels, QWidget* parent)

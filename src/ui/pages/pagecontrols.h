@@ -30,9 +30,6 @@ bool pressFocusedButton(QWidget* page, QKeyEvent* event, QAbstractButton* fallba
 // An explanatory line under a control: 11 pixels, muted, wrapped.
 QLabel* makeHint(const QString& text, QWidget* parent = nullptr);
 
-// "Confirm — {verb} {count} File{s}{tail}".
-QString confirmLabel(const QString& verb, qsizetype count, const QString& tail = {});
-
 // A titled menu of options, tinted in the accent colour.
 class OptionMenu : public QWidget {
     Q_OBJECT

@@ -50,7 +50,8 @@ QVariant PlanListModel::data(const QModelIndex& index, int role) const
     case ShownTargetRole:
         return row.target + m_targetSuffix + row.finalName;
     case Qt::AccessibleTextRole:
-        return row.name + QStringLiteral(" → ") + row.target + m_targetSuffix + row.finalName;
+        //: %1 is a file's name now, %2 what it becomes
+        return tr("%1 → %2").arg(row.name, row.target + m_targetSuffix + row.finalName);
     case Qt::CheckStateRole:
         return m_included.contains(row.id) ? Qt::Checked : Qt::Unchecked;
     case IdRole:

@@ -39,11 +39,11 @@ PlanReviewPanel::PlanReviewPanel(const PlanReviewWording& wording, const PlanRow
 
     // The preview.
     m_preview = new QWidget(this);
-    m_countPill = new CountPill(0, wording.countNoun, m_preview);
+    m_countPill = new CountPill(0, wording.countText, m_preview);
     QFont skippedFont = Fonts::system(11);
     skippedFont.setUnderline(true);
     m_skipped = new PlainButton(QString(), skippedFont, Palette::textMuted(), m_preview);
-    m_skipped->setToolTip(QStringLiteral("Show the skipped files and why"));
+    m_skipped->setToolTip(tr("Show the skipped files and why"));
     m_skipped->setCursor(Qt::PointingHandCursor);
     connect(m_skipped, &PlainButton::clicked, this, &PlanReviewPanel::skippedListRequested);
     m_unreadable = makeLabel(QString(), Fonts::system(11), Palette::warning(), m_preview);
@@ -141,15 +141,17 @@ void PlanReviewPanel::showState(const State& state)
 
     m_countPill->setCount(state.planCount);
     m_skipped->setVisible(state.skipped >= 1);
-    const QString reason = state.skippedReason.isEmpty() ? m_wording.skippedReason : u'(' + state.skippedReason + u')';
-    m_skipped->setText(QString::number(state.skipped) + QStringLiteral(" skipped ") + reason);
+    //: %1 is why the files were skipped
+    m_skipped->setText(state.skippedReason.isEmpty()
+            ? m_wording.skippedText(state.skipped)
+            : tr("%Ln skipped (%1)", nullptr, state.skipped).arg(state.skippedReason));
     m_unreadable->setVisible(!state.unreadableNote.isEmpty());
     m_unreadable->setText(state.unreadableNote);
     m_note->setVisible(!state.note.isEmpty());
     m_note->setText(state.note);
     m_listPart->setVisible(state.planCount > 0);
     m_selectAll->setCounts(state.selectedCount, state.planCount);
-    m_confirm->setText(confirmLabel(m_wording.confirmVerb, state.selectedCount));
+    m_confirm->setText(m_wording.confirmText(state.selectedCount));
     m_confirm->updateGeometry();
     setButtonAvailable(m_confirm, state.selectedCount > 0);
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <QWidget>
+#include <functional>
 
 class CountPill;
 class PlainButton;
@@ -20,12 +21,14 @@ class SelectAllBar;
 class StyledButton;
 class ToggleListView;
 
-// The words that make a plan review specific to its tool.
+// The words that make a plan review specific to its tool; the texts with a number are whole
+// sentences for the number, as their words change with it.
 struct PlanReviewWording {
+    using CountText = std::function<QString(qsizetype)>;
     QString scanTitle; // the scan button
-    QString countNoun; // after the number of plans in the count capsule
-    QString skippedReason; // after "{skipped} skipped "
-    QString confirmVerb; // "Confirm — {verb} {count} File{s}"
+    CountText countText; // the count capsule: "{count} files can be renamed"
+    CountText skippedText; // "{skipped} skipped ({the tool's reason})"
+    CountText confirmText; // "Confirm — Rename {count} File{s}"
 };
 
 // The last step of the rename and restructure pages: the scan button or the scan's progress or
@@ -49,7 +52,7 @@ public:
         qsizetype planCount = 0;
         qsizetype selectedCount = 0;
         int skipped = 0;
-        QString skippedReason; // instead of the wording's, in parentheses, when not empty
+        QString skippedReason; // instead of the wording's reason, in parentheses, when not empty
         QString unreadableNote; // beside the count: what the scan could not read; empty for none
         QString note; // below the count: what else the confirmation does; empty for none
         QString resultMessage; // empty: no banner

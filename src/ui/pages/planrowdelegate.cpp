@@ -38,8 +38,7 @@ QRect PlanRowDelegate::checkBoxArea(const QRect& rowRect, const QModelIndex&) co
 
 QString PlanRowDelegate::checkBoxToolTip(const QModelIndex& index) const
 {
-    return index.data(PlanListModel::IncludedRole).toBool() ? QStringLiteral("Exclude this item")
-                                                            : QStringLiteral("Include this item");
+    return toggleToolTip(index.data(PlanListModel::IncludedRole).toBool());
 }
 
 QString PlanRowDelegate::targetText(const QModelIndex& index) const

@@ -19,34 +19,37 @@ RenameView::RenameView(QWidget* parent)
     : FeaturePage(Feature::rename, parent)
     , m_model(new RenameViewModel(this))
 {
-    auto* folderStep = new StepCard(1, QStringLiteral("Select folder"));
+    auto* folderStep = new StepCard(1, tr("Select folder"));
     m_folderRow = new FolderPickerRow(folderStep);
     folderStep->addContent(m_folderRow);
     folderStep->addContent(
-        makeHint(QStringLiteral("Subfolders are included. Files are renamed in place — nothing moves."), folderStep));
+        makeHint(tr("Subfolders are included. Files are renamed in place — nothing moves."), folderStep));
     addContent(folderStep);
 
-    auto* sourceStep = new StepCard(2, QStringLiteral("Identify song name and artist"));
-    m_sourcePicker
-        = new MetadataSourcePicker(QStringLiteral("Read song & artist from"), allCases<MetadataSource>(), sourceStep);
+    auto* sourceStep = new StepCard(2, tr("Identify song name and artist"));
+    m_sourcePicker = new MetadataSourcePicker(tr("Read song & artist from"), allCases<MetadataSource>(), sourceStep);
     m_smartExplanation = makeHint(smartExplanationText(), sourceStep);
     sourceStep->addContent(m_sourcePicker);
     sourceStep->addContent(m_smartExplanation);
     addContent(sourceStep);
 
-    auto* formatStep = new StepCard(3, QStringLiteral("Output name format"));
+    auto* formatStep = new StepCard(3, tr("Output name format"));
     QStringList formats;
     for (const NameFormat format : allCases<NameFormat>())
         formats.append(label(format));
-    m_formatMenu = new OptionMenu(QStringLiteral("New file name"), formats, formatStep);
+    m_formatMenu = new OptionMenu(tr("New file name"), formats, formatStep);
     formatStep->addContent(m_formatMenu);
     addContent(formatStep);
 
-    auto* reviewStep = new StepCard(4, QStringLiteral("Preview & confirm"));
+    auto* reviewStep = new StepCard(4, tr("Preview & confirm"));
+    const PlanReviewWording wording { tr("Scan Files"),
+        [](qsizetype count) { return tr("%Ln files can be renamed", nullptr, int(count)); },
+        [](qsizetype count) {
+            return tr("%Ln skipped (no usable metadata or already named correctly)", nullptr, int(count));
+        },
+        [](qsizetype count) { return tr("Confirm — Rename %Ln File(s)", nullptr, int(count)); } };
     m_review = new PlanReviewPanel(
-        { QStringLiteral("Scan Files"), QStringLiteral("files can be renamed"),
-            QStringLiteral("(no usable metadata or already named correctly)"), QStringLiteral("Rename") },
-        planRowLook(Palette::textOnAccent(), QString(), qApp->devicePixelRatio()), reviewStep);
+        wording, planRowLook(Palette::textOnAccent(), QString(), qApp->devicePixelRatio()), reviewStep);
     reviewStep->addContent(m_review);
     addContent(reviewStep);
 
@@ -86,7 +89,7 @@ void RenameView::setCSVChooser(PathChooser chooser)
 
 QString RenameView::smartExplanationText()
 {
-    return QStringLiteral(
+    return tr(
         "Cleans up messy names (e.g. YouTube downloads): strips IDs like “[UhOKGHENpms]”, codes like “BJTF #9-3”, "
         "and phrases like “official video” or “downloaded”. If an artist can be detected (Artist - Songname "
         "pattern) it's used with your chosen format; otherwise the file gets just the cleaned-up song name.");

@@ -19,34 +19,36 @@ RestructureView::RestructureView(QWidget* parent)
     : FeaturePage(Feature::restructure, parent)
     , m_model(new RestructureViewModel(this))
 {
-    auto* folderStep = new StepCard(1, QStringLiteral("Select folder"));
+    auto* folderStep = new StepCard(1, tr("Select folder"));
     m_folderRow = new FolderPickerRow(folderStep);
     folderStep->addContent(m_folderRow);
-    folderStep->addContent(makeHint(
-        QStringLiteral("Subfolders are included. The new structure is created inside this folder."), folderStep));
+    folderStep->addContent(
+        makeHint(tr("Subfolders are included. The new structure is created inside this folder."), folderStep));
     addContent(folderStep);
 
-    auto* sourceStep = new StepCard(2, QStringLiteral("Current file metadata"));
-    m_sourcePicker = new MetadataSourcePicker(QStringLiteral("Read metadata from"),
-        { MetadataSource::exportifyCSV, MetadataSource::fileMetadata }, sourceStep);
+    auto* sourceStep = new StepCard(2, tr("Current file metadata"));
+    m_sourcePicker = new MetadataSourcePicker(
+        tr("Read metadata from"), { MetadataSource::exportifyCSV, MetadataSource::fileMetadata }, sourceStep);
     sourceStep->addContent(m_sourcePicker);
     addContent(sourceStep);
 
-    auto* structureStep = new StepCard(3, QStringLiteral("Folder structure"));
+    auto* structureStep = new StepCard(3, tr("Folder structure"));
     QStringList structures;
     for (const FolderStructure structure : allCases<FolderStructure>())
         structures.append(label(structure));
-    m_structureMenu = new OptionMenu(QStringLiteral("Organize into"), structures, structureStep);
+    m_structureMenu = new OptionMenu(tr("Organize into"), structures, structureStep);
     m_example = makeHint(QString(), structureStep);
     structureStep->addContent(m_structureMenu);
     structureStep->addContent(m_example);
     addContent(structureStep);
 
-    auto* reviewStep = new StepCard(4, QStringLiteral("Preview & confirm"));
-    m_review
-        = new PlanReviewPanel({ QStringLiteral("Preview Changes"), QStringLiteral("files will be moved"),
-                                  QStringLiteral("(missing metadata or already in place)"), QStringLiteral("Move") },
-            planRowLook(Palette::gold(), QStringLiteral("/"), qApp->devicePixelRatio()), reviewStep);
+    auto* reviewStep = new StepCard(4, tr("Preview & confirm"));
+    const PlanReviewWording wording { tr("Preview Changes"),
+        [](qsizetype count) { return tr("%Ln files will be moved", nullptr, int(count)); },
+        [](qsizetype count) { return tr("%Ln skipped (missing metadata or already in place)", nullptr, int(count)); },
+        [](qsizetype count) { return tr("Confirm — Move %Ln File(s)", nullptr, int(count)); } };
+    m_review = new PlanReviewPanel(
+        wording, planRowLook(Palette::gold(), QStringLiteral("/"), qApp->devicePixelRatio()), reviewStep);
     reviewStep->addContent(m_review);
     addContent(reviewStep);
 
@@ -85,17 +87,26 @@ void RestructureView::setCSVChooser(PathChooser chooser)
 
 QString RestructureView::exampleText(FolderStructure structure)
 {
+    // The example is where the structure puts a file; its folder names are written as they are.
+    QString path;
     switch (structure) {
     case FolderStructure::artist:
-        return QStringLiteral("Example: Music/Daft Punk/One More Time.mp3");
+        path = QStringLiteral("Music/Daft Punk/One More Time.mp3");
+        break;
     case FolderStructure::artistAlbum:
-        return QStringLiteral("Example: Music/Daft Punk/Discovery/One More Time.mp3");
+        path = QStringLiteral("Music/Daft Punk/Discovery/One More Time.mp3");
+        break;
     case FolderStructure::bpm:
-        return QStringLiteral("Example: Music/123 BPM/One More Time.mp3");
+        path = QStringLiteral("Music/123 BPM/One More Time.mp3");
+        break;
     case FolderStructure::year:
-        return QStringLiteral("Example: Music/2001/One More Time.mp3");
+        path = QStringLiteral("Music/2001/One More Time.mp3");
+        break;
     }
-    return {};
+    if (path.isEmpty())
+        return {};
+    //: %1 is the path a file gets in the chosen folder structure
+    return tr("Example: %1").arg(path);
 }
 
 void RestructureView::redrawOptions()

@@ -44,7 +44,7 @@ GroupRowLook groupRowLook(qreal devicePixelRatio)
     look.checkOff = Icons::tinted(QStringLiteral("square"), Palette::textMuted(), checkSymbol, devicePixelRatio);
     look.trashOn = Icons::tinted(QStringLiteral("trash"), Palette::danger(), trashSymbol, devicePixelRatio);
     look.trashOff = Icons::tinted(QStringLiteral("trash"), Palette::textMuted(), trashSymbol, devicePixelRatio);
-    look.keepLabel = QStringLiteral("Keep this copy");
+    look.keepLabel = GroupRowDelegate::tr("Keep this copy");
     look.keepFont = Fonts::system(10, QFont::DemiBold);
     look.keepColor = Palette::textPrimary();
     look.keepOutline = Palette::withOpacity(Palette::textMuted(), 0.6);

@@ -1,7 +1,6 @@
 #include "ui/pages/skippedfilesdialog.h"
 
 #include "model/paths.h"
-#include "workflows/wording.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -13,16 +12,16 @@
 SkippedFilesDialog::SkippedFilesDialog(const QString& root, const QList<SkippedFile>& files, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Skipped files"));
-    auto* heading
-        = new QLabel(QStringLiteral("%1 file%2 skipped, and why:").arg(files.size()).arg(pluralS(files.size())), this);
+    setWindowTitle(tr("Skipped files"));
+    auto* heading = new QLabel(tr("%Ln file(s) skipped, and why:", nullptr, int(files.size())), this);
 
     m_list = new QTreeWidget(this);
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({ QStringLiteral("File"), QStringLiteral("Reason") });
+    //: Column headers: the skipped file, and why it was skipped
+    m_list->setHeaderLabels({ tr("File"), tr("Reason") });
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setAccessibleName(QStringLiteral("Skipped files"));
+    m_list->setAccessibleName(tr("Skipped files"));
     heading->setBuddy(m_list);
     QList<QTreeWidgetItem*> rows;
     rows.reserve(files.size());

@@ -65,6 +65,11 @@ QString ToggleRowDelegate::checkBoxToolTip(const QModelIndex&) const
     return {};
 }
 
+QString ToggleRowDelegate::toggleToolTip(bool included)
+{
+    return included ? tr("Exclude this item") : tr("Include this item");
+}
+
 bool ToggleRowDelegate::helpEvent(
     QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
 {

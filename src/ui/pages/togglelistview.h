@@ -30,6 +30,8 @@ public:
         const QModelIndex& index) override;
 
 protected:
+    // The check box's tooltip for a row that is included or not: what a click does.
+    static QString toggleToolTip(bool included);
     // A pixmap's size in layout pixels, whatever its device pixel ratio.
     static int pixmapWidth(const QPixmap& pixmap);
     static int pixmapHeight(const QPixmap& pixmap);
