@@ -198,15 +198,17 @@ the batch was undone.
     <name>CommandLineCache</name>
     <message>
         <source>path</source>
-        <extracomment>Labels of the lines of cache info</extracomment>
+        <extracomment>Label of the line of cache info that gives the cache&apos;s path</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>size</source>
+        <extracomment>Label of the line of cache info that gives the cache&apos;s size</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>entries</source>
+        <extracomment>Label of the line of cache info that gives how many files the cache holds</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -254,27 +256,32 @@ the batch was undone.
     </message>
     <message>
         <source>BATCH</source>
-        <extracomment>Headings of the history table&apos;s columns</extracomment>
+        <extracomment>Heading of a column of the history table</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TIME</source>
+        <extracomment>Heading of a column of the history table</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TOOL</source>
+        <extracomment>Heading of a column of the history table</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CHANGES</source>
+        <extracomment>Heading of a column of the history table</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>UNDONE</source>
+        <extracomment>Heading of a column of the history table</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>FOLDER</source>
+        <extracomment>Heading of a column of the history table</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

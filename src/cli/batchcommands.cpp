@@ -85,11 +85,15 @@ int runHistory(CliSession& session)
         session.out << QCoreApplication::translate("CommandLineHistory", "No batches recorded.") << u"\n"_s;
         return ExitStatus::done;
     }
-    //: Headings of the history table's columns
+    //: Heading of a column of the history table
     Column id { QCoreApplication::translate("CommandLineHistory", "BATCH"), {} };
+    //: Heading of a column of the history table
     Column time { QCoreApplication::translate("CommandLineHistory", "TIME"), {}, 19 };
+    //: Heading of a column of the history table
     Column tool { QCoreApplication::translate("CommandLineHistory", "TOOL"), {}, 11 };
+    //: Heading of a column of the history table
     Column changes { QCoreApplication::translate("CommandLineHistory", "CHANGES"), {}, 7, true };
+    //: Heading of a column of the history table
     Column undone { QCoreApplication::translate("CommandLineHistory", "UNDONE"), {}, 17 };
     for (const HistoryModel::Batch& batch : batches) {
         id.cells << batch.id;
@@ -101,6 +105,7 @@ int runHistory(CliSession& session)
     const QList<const Column*> columns { &id, &time, &tool, &changes, &undone };
     for (const Column* column : columns)
         session.out << column->shown(column->heading) << u"  "_s;
+    //: Heading of a column of the history table
     session.out << QCoreApplication::translate("CommandLineHistory", "FOLDER") << u"\n"_s;
     for (qsizetype row = 0; row < batches.size(); ++row) {
         for (const Column* column : columns)

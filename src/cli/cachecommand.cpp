@@ -32,9 +32,11 @@ int runInfo(CliSession& session)
             { u"path"_s, info.path }, { u"bytes"_s, info.bytes }, { u"entries"_s, info.entries } }));
         return ExitStatus::done;
     }
-    //: Labels of the lines of cache info
+    //: Label of the line of cache info that gives the cache's path
     const QString pathLabel = QCoreApplication::translate("CommandLineCache", "path");
+    //: Label of the line of cache info that gives the cache's size
     const QString sizeLabel = QCoreApplication::translate("CommandLineCache", "size");
+    //: Label of the line of cache info that gives how many files the cache holds
     const QString entriesLabel = QCoreApplication::translate("CommandLineCache", "entries");
     const qsizetype width = std::max({ pathLabel.size(), sizeLabel.size(), entriesLabel.size() }) + 2;
     session.out << pathLabel.leftJustified(width) << Paths::displayText(info.path) << u"\n"_s;
