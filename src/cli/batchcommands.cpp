@@ -6,8 +6,11 @@
 #include "model/paths.h"
 #include "workflows/historymodel.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -30,14 +33,38 @@ QString undoneText(const HistoryModel::Batch& batch)
 {
     switch (HistoryModel::state(batch)) {
     case HistoryModel::State::undone:
-        return u"yes"_s;
+        //: The batch was undone
+        return QCoreApplication::translate("CommandLineHistory", "yes");
     case HistoryModel::State::partlyUndone:
-        return u"partly (%1 left)"_s.arg(batch.leftCount);
+        //: The batch was undone but for the changes left
+        return QCoreApplication::translate("CommandLineHistory", "partly (%Ln left)", nullptr, batch.leftCount);
     case HistoryModel::State::notUndone:
         break;
     }
-    return u"no"_s;
+    //: The batch was not undone
+    return QCoreApplication::translate("CommandLineHistory", "no");
 }
+
+// One column of the history table: its heading and the texts under it, each as wide as the widest
+// of them and at least as wide as minimum.
+struct Column {
+    QString heading;
+    QStringList cells;
+    qsizetype minimum = 0;
+    bool rightAligned = false;
+
+    qsizetype width() const
+    {
+        qsizetype widest = std::max(minimum, heading.size());
+        for (const QString& cell : cells)
+            widest = std::max(widest, cell.size());
+        return widest;
+    }
+    QString shown(const QString& text) const
+    {
+        return rightAligned ? text.rightJustified(width()) : text.leftJustified(width());
+    }
+};
 
 int runHistory(CliSession& session)
 {
@@ -55,19 +82,35 @@ int runHistory(CliSession& session)
         return ExitStatus::done;
     }
     if (batches.isEmpty()) {
-        session.out << u"No batches recorded.\n"_s;
+        session.out << QCoreApplication::translate("CommandLineHistory", "No batches recorded.") << u"\n"_s;
         return ExitStatus::done;
     }
-    qsizetype idWidth = 5;
-    for (const HistoryModel::Batch& batch : batches)
-        idWidth = qMax(idWidth, batch.id.size());
-    session.out << u"BATCH"_s.leftJustified(idWidth)
-                << u"  TIME                 TOOL         CHANGES  UNDONE             FOLDER\n"_s;
+    //: Heading of a column of the history table
+    Column id { QCoreApplication::translate("CommandLineHistory", "BATCH"), {} };
+    //: Heading of a column of the history table
+    Column time { QCoreApplication::translate("CommandLineHistory", "TIME"), {}, 19 };
+    //: Heading of a column of the history table
+    Column tool { QCoreApplication::translate("CommandLineHistory", "TOOL"), {}, 11 };
+    //: Heading of a column of the history table
+    Column changes { QCoreApplication::translate("CommandLineHistory", "CHANGES"), {}, 7, true };
+    //: Heading of a column of the history table
+    Column undone { QCoreApplication::translate("CommandLineHistory", "UNDONE"), {}, 17 };
     for (const HistoryModel::Batch& batch : batches) {
-        session.out << batch.id.leftJustified(idWidth) << u"  "_s
-                    << batch.time.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s).leftJustified(19) << u"  "_s
-                    << batch.tool.leftJustified(11) << u"  "_s << QString::number(batch.changeCount).rightJustified(7)
-                    << u"  "_s << undoneText(batch).leftJustified(17) << u"  "_s << batch.folder << u"\n"_s;
+        id.cells << batch.id;
+        time.cells << batch.time.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s);
+        tool.cells << batch.tool;
+        changes.cells << QLocale().toString(batch.changeCount);
+        undone.cells << undoneText(batch);
+    }
+    const QList<const Column*> columns { &id, &time, &tool, &changes, &undone };
+    for (const Column* column : columns)
+        session.out << column->shown(column->heading) << u"  "_s;
+    //: Heading of a column of the history table
+    session.out << QCoreApplication::translate("CommandLineHistory", "FOLDER") << u"\n"_s;
+    for (qsizetype row = 0; row < batches.size(); ++row) {
+        for (const Column* column : columns)
+            session.out << column->shown(column->cells.at(row)) << u"  "_s;
+        session.out << batches.at(row).folder << u"\n"_s;
     }
     return ExitStatus::done;
 }
@@ -80,15 +123,22 @@ int runUndo(const CliCommand& command, CliSession& session)
         = command.batch.isEmpty() ? history.newestToUndo() : history.batch(command.batch);
     if (!chosen) {
         if (!command.batch.isEmpty())
-            return unusable(session, u"no batch “%1” in the journal (see “tessarin-cli history”)"_s.arg(command.batch));
-        return unusable(session, u"no batch to undo in the journal"_s);
+            return unusable(session,
+                QCoreApplication::translate(
+                    "CommandLineHistory", "no batch “%1” in the journal (see “tessarin-cli history”)")
+                    .arg(command.batch));
+        return unusable(session, QCoreApplication::translate("CommandLineHistory", "no batch to undo in the journal"));
     }
     if (!HistoryModel::canUndo(*chosen))
-        return unusable(session, u"batch “%1” was already undone"_s.arg(chosen->id));
+        return unusable(session,
+            QCoreApplication::translate("CommandLineHistory", "batch “%1” was already undone").arg(chosen->id));
 
     const UndoReport report = history.undo(chosen->id);
-    if (report.style == ResultStyle::error)
-        return unusable(session, u"batch “%1”: %2"_s.arg(chosen->id, report.message));
+    if (report.style == ResultStyle::error) {
+        //: %1 is a batch's id, %2 why it could not be undone
+        return unusable(session,
+            QCoreApplication::translate("CommandLineHistory", "batch “%1”: %2").arg(chosen->id, report.message));
+    }
     if (session.json) {
         session.out << QString::fromUtf8(documentText({ { u"command"_s, u"undo"_s }, { u"batch"_s, chosen->id },
             { u"tool"_s, chosen->tool }, { u"folder"_s, Paths::jsonText(chosen->folder) },

@@ -7,11 +7,22 @@
 #include "model/paths.h"
 #include "model/scancache.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The count that chooses a plural form for a number that may not fit an int: beyond, one with the
+// same last six digits, which is all the plural rules of the shipped languages look at.
+int pluralCount(qint64 count)
+{
+    return count <= std::numeric_limits<int>::max() ? int(count) : int(count % 1000000) + 1000000;
+}
 
 int runInfo(CliSession& session)
 {
@@ -21,9 +32,20 @@ int runInfo(CliSession& session)
             { u"path"_s, info.path }, { u"bytes"_s, info.bytes }, { u"entries"_s, info.entries } }));
         return ExitStatus::done;
     }
-    session.out << u"path     "_s << Paths::displayText(info.path) << u"\n"_s;
-    session.out << u"size     "_s << formattedByteCount(info.bytes) << u" ("_s << info.bytes << u" bytes)\n"_s;
-    session.out << u"entries  "_s << info.entries << u"\n"_s;
+    //: Label of the line of cache info that gives the cache's path
+    const QString pathLabel = QCoreApplication::translate("CommandLineCache", "path");
+    //: Label of the line of cache info that gives the cache's size
+    const QString sizeLabel = QCoreApplication::translate("CommandLineCache", "size");
+    //: Label of the line of cache info that gives how many files the cache holds
+    const QString entriesLabel = QCoreApplication::translate("CommandLineCache", "entries");
+    const qsizetype width = std::max({ pathLabel.size(), sizeLabel.size(), entriesLabel.size() }) + 2;
+    session.out << pathLabel.leftJustified(width) << Paths::displayText(info.path) << u"\n"_s;
+    //: %1 is a size such as "4.2 MB", %2 the same in bytes
+    session.out << sizeLabel.leftJustified(width)
+                << QCoreApplication::translate("CommandLineCache", "%1 (%2 bytes)", nullptr, pluralCount(info.bytes))
+                       .arg(formattedByteCount(info.bytes), QLocale().toString(info.bytes))
+                << u"\n"_s;
+    session.out << entriesLabel.leftJustified(width) << QLocale().toString(info.entries) << u"\n"_s;
     return ExitStatus::done;
 }
 
@@ -38,12 +60,18 @@ int runClear(CliSession& session)
             document.insert(u"reason"_s, error);
         session.out << QString::fromUtf8(documentText(document));
     } else if (error.isEmpty()) {
-        session.out << u"Emptied the scan cache "_s << Paths::displayText(path) << u"\n"_s;
+        //: %1 is the cache's path
+        session.out << QCoreApplication::translate("CommandLineCache", "Emptied the scan cache %1")
+                           .arg(Paths::displayText(path))
+                    << u"\n"_s;
     }
     if (error.isEmpty())
         return ExitStatus::done;
     session.out.flush();
-    session.err << u"tessarin-cli: cannot empty the scan cache "_s << Paths::displayText(path) << u": "_s << error
+    //: %1 is the cache's path, %2 the reason
+    session.err << u"tessarin-cli: "_s
+                << QCoreApplication::translate("CommandLineCache", "cannot empty the scan cache %1: %2")
+                       .arg(Paths::displayText(path), error)
                 << Qt::endl;
     return ExitStatus::someFailed;
 }

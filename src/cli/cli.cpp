@@ -8,8 +8,10 @@
 #include "cli/signalwatch.h"
 #include "cli/toolcommands.h"
 #include "model/systemcalls.h"
+#include "model/translations.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
@@ -41,14 +43,31 @@ std::unique_ptr<FileServices::SystemCallsOverride> interruptionForTests()
     return std::make_unique<FileServices::SystemCallsOverride>(std::move(calls));
 }
 
+// Installs the catalogues of the texts. A JSON document is read by scripts: its texts, those of the
+// models included, stay in English and its numbers ungrouped, whatever the user's locale.
+void installTexts(bool json)
+{
+    if (json) {
+        Translations::install({});
+        QLocale::setDefault(QLocale::c());
+    } else {
+        Translations::install(Translations::requestedLanguages());
+    }
+}
+
 } // namespace
 
 int runCommandLine(const QStringList& arguments)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const CliParse parsed = parseCliArguments(arguments);
+    // Whether the output is JSON decides the language, so the arguments are read before the
+    // catalogues are installed; arguments that are no command are read again for the error line in
+    // the language chosen, English when they ask for JSON.
+    CliParse parsed = parseCliArguments(arguments);
+    installTexts(parsed.command ? parsed.command->json : arguments.contains(u"--json"_s));
     if (!parsed.command) {
+        parsed = parseCliArguments(arguments);
         err << u"tessarin-cli: "_s << parsed.error << Qt::endl;
         return ExitStatus::unusable;
     }

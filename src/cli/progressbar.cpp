@@ -2,6 +2,9 @@
 
 #include "model/bytecount.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -49,13 +52,15 @@ QString ProgressBar::line(const QString& text, int value, int total, double seco
         const qint64 done = qBound(qint64(0), bytes.done, bytes.total);
         const int filled = byBytes ? int(barWidth * done / bytes.total) : int(qint64(barWidth) * shown / total);
         result = u"["_s + QString(filled, u'#') + QString(barWidth - filled, u'-') + u"] "_s;
-        result += u"%1/%2"_s.arg(shown).arg(total);
+        result += u"%1/%2"_s.arg(QLocale().toString(shown), QLocale().toString(total));
         if (byBytes)
-            result += u"  %1 %"_s.arg(100 * done / bytes.total);
+            result += u"  %1 %"_s.arg(QLocale().toString(100 * done / bytes.total));
         if (seconds > 0.2 && byBytes)
             result += u"  %1/s"_s.arg(formattedByteCount(qint64(double(done) / seconds)));
         else if (seconds > 0.2)
-            result += u"  %1 files/s"_s.arg(QString::number(shown / seconds, 'f', 1));
+            result += u"  "_s
+                + QCoreApplication::translate("ProgressBar", "%1 files/s")
+                      .arg(QLocale().toString(shown / seconds, 'f', 1));
         result += u"  "_s;
     }
     result += text;

@@ -12,13 +12,15 @@
 #include "workflows/duplicatesviewmodel.h"
 #include "workflows/renameviewmodel.h"
 #include "workflows/restructureviewmodel.h"
-#include "workflows/wording.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -45,21 +47,33 @@ int unusable(CliSession& session, const QString& text)
     return ExitStatus::unusable;
 }
 
+// The error line of a folder that cannot be worked on: given as the command line gave it, and why.
+QString cannotUseFolder(const QString& given, const QString& reason)
+{
+    //: %1 is a folder as typed, %2 the reason
+    return QCoreApplication::translate("CommandLineTools", "cannot use the folder “%1”: %2").arg(given, reason);
+}
+
 // Why the folder cannot be worked on, if it cannot.
 std::optional<QString> folderProblem(const QString& folder)
 {
     QString error;
     if (FileServices::listFolder(folder, &error))
         return std::nullopt;
-    return error.isEmpty() ? u"it cannot be read"_s : error;
+    return error.isEmpty() ? QCoreApplication::translate("CommandLineTools", "it cannot be read") : error;
 }
 
 // One line on stderr for each folder or file the scan could not read. They do not change the
 // exit status: the preview is complete for everything else.
 void reportUnreadable(CliSession& session, const QList<UnreadablePath>& unreadable)
 {
-    for (const UnreadablePath& path : unreadable)
-        session.err << u"tessarin-cli: cannot read "_s << shownPath(path.path) << u": "_s << path.reason << Qt::endl;
+    for (const UnreadablePath& path : unreadable) {
+        //: %1 is a path, %2 the reason
+        session.err << u"tessarin-cli: "_s
+                    << QCoreApplication::translate("CommandLineTools", "cannot read %1: %2")
+                           .arg(shownPath(path.path), path.reason)
+                    << Qt::endl;
+    }
 }
 
 // The folders and files the scan could not read, as JSON, their paths relative to root.
@@ -119,7 +133,8 @@ template <typename Model> bool waitForScan(Model& model, CliSession& session)
 int interruptedUnchanged(CliSession& session)
 {
     session.out.flush();
-    session.err << u"tessarin-cli: interrupted; nothing was changed"_s << Qt::endl;
+    session.err << u"tessarin-cli: "_s
+                << QCoreApplication::translate("CommandLineTools", "interrupted; nothing was changed") << Qt::endl;
     return ExitStatus::interruptedBy(session.signalWatch.signalNumber());
 }
 
@@ -128,7 +143,7 @@ int interruptedUnchanged(CliSession& session)
 template <typename Model> int notScanned(const Model& model, const QString& given, CliSession& session)
 {
     if (!model.folderProblem().isEmpty())
-        return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(given, model.folderProblem()));
+        return unusable(session, cannotUseFolder(given, model.folderProblem()));
     return interruptedUnchanged(session);
 }
 
@@ -153,7 +168,9 @@ void printResult(CliSession& session, const QString& message, const QStringList&
 int statusAfterApply(CliSession& session, const QStringList& failures, ResultStyle style)
 {
     if (session.signalWatch.caught()) {
-        session.err << u"tessarin-cli: interrupted; the rest was left as it was"_s << Qt::endl;
+        session.err << u"tessarin-cli: "_s
+                    << QCoreApplication::translate("CommandLineTools", "interrupted; the rest was left as it was")
+                    << Qt::endl;
         return ExitStatus::interruptedBy(session.signalWatch.signalNumber());
     }
     return failures.isEmpty() && style == ResultStyle::success ? ExitStatus::done : ExitStatus::someFailed;
@@ -170,8 +187,8 @@ int notStarted(CliSession& session, const QString& message)
 // The window's words for each tool that works through plans.
 struct PlanWording {
     QString command;
-    QString countLine; // "%1 file%2 …": the count and its plural ending
-    QString skippedReason;
+    QString (*countLine)(int count); // "{count} files can be renamed"
+    QString skippedReason; // in parentheses after the number of files skipped
 };
 
 QString targetOf(const RenameEngine::Plan& plan)
@@ -189,7 +206,7 @@ template <typename Model> std::optional<int> refused(const Model& model, const Q
 {
     if (model.batchRefusal().isEmpty())
         return std::nullopt;
-    return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(folder, model.batchRefusal()));
+    return unusable(session, cannotUseFolder(folder, model.batchRefusal()));
 }
 
 // Scan, preview and confirmation of the rename and restructure tools; folder as the command
@@ -225,13 +242,20 @@ int runPlans(Model& model, const QString& folder, const PlanWording& wording, bo
             session.out << changeLine(root, change) << u"\n"_s;
         // The clean-up after the moves: the folders empty already by name, the others by rule.
         if constexpr (requires { model.emptyFolders(); }) {
-            for (const QString& folder : model.emptyFolders())
-                session.out << u"remove "_s << shownPath(root, folder) << u"/\n"_s;
+            for (const QString& folder : model.emptyFolders()) {
+                //: %1 is a folder that is left empty and will be removed
+                session.out
+                    << QCoreApplication::translate("CommandLineTools", "remove %1/").arg(shownPath(root, folder))
+                    << u"\n"_s;
+            }
         }
-        session.out << wording.countLine.arg(plans.size()).arg(pluralS(plans.size())) << u"\n"_s;
+        session.out << wording.countLine(int(plans.size())) << u"\n"_s;
         if constexpr (requires { model.emptyFolders(); })
             session.out << Model::emptyFoldersLine(model.emptyFolders().size()) << u"\n"_s;
-        session.out << model.skipped() << u" skipped ("_s << wording.skippedReason << u")\n"_s;
+        //: %1 says why those files were skipped
+        session.out << QCoreApplication::translate("CommandLineTools", "%Ln skipped (%1)", nullptr, model.skipped())
+                           .arg(wording.skippedReason)
+                    << u"\n"_s;
         session.out.flush();
     }
 
@@ -302,7 +326,7 @@ std::optional<int> prepare(Model& model, const CliCommand& command, QJsonObject&
 {
     const QString folder = absolute(command.folder);
     if (const auto problem = folderProblem(folder))
-        return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(command.folder, *problem));
+        return unusable(session, cannotUseFolder(command.folder, *problem));
     model.setFolder(folder);
     model.setSource(command.source);
     options.insert(u"source"_s, sourceWord(command.source));
@@ -323,7 +347,10 @@ int runRename(const CliCommand& command, CliSession& session)
         return *status;
     model.setFormat(command.format);
     options.insert(u"format"_s, formatWord(command.format));
-    const PlanWording wording { u"rename"_s, u"%1 file%2 can be renamed"_s, model.skippedReason() };
+    const auto countLine = [](int count) {
+        return QCoreApplication::translate("CommandLineTools", "%Ln file(s) can be renamed", nullptr, count);
+    };
+    const PlanWording wording { u"rename"_s, countLine, model.skippedReason() };
     return runPlans(model, command.folder, wording, command.apply, options, session);
 }
 
@@ -335,8 +362,11 @@ int runRestructure(const CliCommand& command, CliSession& session)
         return *status;
     model.setStructure(command.structure);
     options.insert(u"by"_s, structureWord(command.structure));
-    const PlanWording wording { u"restructure"_s, u"%1 file%2 will be moved"_s,
-        u"missing metadata or already in place"_s };
+    const auto countLine = [](int count) {
+        return QCoreApplication::translate("CommandLineTools", "%Ln file(s) will be moved", nullptr, count);
+    };
+    const PlanWording wording { u"restructure"_s, countLine,
+        QCoreApplication::translate("CommandLineTools", "missing metadata or already in place") };
     return runPlans(model, command.folder, wording, command.apply, options, session);
 }
 
@@ -356,6 +386,42 @@ void markTrashOutcomes(QList<ChangeReport>& copies, const QHash<QString, QString
             copy.status = interrupted ? ChangeReport::Status::notDone : ChangeReport::Status::failed;
         }
     }
+}
+
+// The words that start the lines of a duplicates listing, padded to one width so that the paths
+// line up.
+struct ListingWords {
+    QString keep;
+    QString trash;
+    QString left;
+    QString note;
+};
+
+ListingWords listingWords()
+{
+    //: Starts the line of the copy that is kept
+    ListingWords words { QCoreApplication::translate("CommandLineTools", "keep"),
+        //: Starts the line of a copy that goes to the Trash
+        QCoreApplication::translate("CommandLineTools", "trash"),
+        //: Starts the line of a copy that stays where it is
+        QCoreApplication::translate("CommandLineTools", "left"),
+        //: Starts the line of a note on a file
+        QCoreApplication::translate("CommandLineTools", "note") };
+    const qsizetype width
+        = std::max({ words.keep.size(), words.trash.size(), words.left.size(), words.note.size() }) + 2;
+    for (QString* word : { &words.keep, &words.trash, &words.left, &words.note })
+        *word = word->leftJustified(width);
+    return words;
+}
+
+// The line under a duplicates listing: how many copies in how many groups, and the bytes they free.
+QString duplicatesSummary(int copies, int groups, qint64 bytes)
+{
+    //: %1 is "{n} duplicate files", %2 is "{n} groups", %3 a size such as "4.2 MB"
+    return QCoreApplication::translate("CommandLineTools", "%1 in %2 · %3 reclaimable")
+        .arg(QCoreApplication::translate("CommandLineTools", "%Ln duplicate file(s)", nullptr, copies),
+            QCoreApplication::translate("CommandLineTools", "%Ln group(s)", nullptr, groups),
+            formattedByteCount(bytes));
 }
 
 // What the listing says of a file of a group: its size and how its audio is coded.
@@ -379,7 +445,7 @@ int runDuplicates(const CliCommand& command, CliSession& session)
 {
     const QString root = absolute(command.folder);
     if (const auto problem = folderProblem(root))
-        return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(command.folder, *problem));
+        return unusable(session, cannotUseFolder(command.folder, *problem));
     QJsonObject options { { u"match"_s, matchWord(command.match) } };
     DuplicatesViewModel model;
     model.setFolder(root);
@@ -388,9 +454,12 @@ int runDuplicates(const CliCommand& command, CliSession& session)
     for (const QString& given : command.keepIn) {
         const QString keepIn = absolute(given);
         if (const auto problem = folderProblem(keepIn))
-            return unusable(session, u"cannot use the folder “%1”: %2"_s.arg(given, *problem));
+            return unusable(session, cannotUseFolder(given, *problem));
         if (!model.preferredFolderProblem(keepIn).isEmpty())
-            return unusable(session, u"cannot keep copies in “%1”: it is not inside “%2”"_s.arg(given, command.folder));
+            //: %1 is the folder of --keep-in, %2 the folder searched, both as typed
+            return unusable(session,
+                QCoreApplication::translate("CommandLineTools", "cannot keep copies in “%1”: it is not inside “%2”")
+                    .arg(given, command.folder));
         model.addPreferredFolder(keepIn);
         keepInFolders.append(Paths::jsonText(keepIn));
     }
@@ -419,42 +488,45 @@ int runDuplicates(const CliCommand& command, CliSession& session)
         }
         copies.append(ofGroup);
     }
-    const QString summary = u"%1 duplicate file%2 in %3 group%4 · %5 reclaimable"_s.arg(model.totalDuplicates())
-                                .arg(pluralS(model.totalDuplicates()))
-                                .arg(groups.size())
-                                .arg(pluralS(groups.size()), formattedByteCount(model.selectedBytes()));
     if (!session.json) {
+        const ListingWords words = listingWords();
         if (groups.isEmpty())
-            session.out << u"No duplicates found — your library is clean.\n"_s;
+            session.out << QCoreApplication::translate(
+                "CommandLineTools", "No duplicates found — your library is clean.")
+                        << u"\n"_s;
         for (qsizetype g = 0; g < groups.size(); ++g) {
             if (g > 0)
                 session.out << u"\n"_s;
             const DuplicateFinder::Group& group = groups.at(g);
             const bool described = group.match != DuplicateMatch::bytes;
-            session.out << u"keep   "_s << shownPath(root, group.keeper);
+            session.out << words.keep << shownPath(root, group.keeper);
             if (described)
                 session.out << u"  ("_s << CopyNotes::audioSummary(group.keeperProperties) << u")"_s;
             session.out << u"\n"_s;
             for (qsizetype c = 0; c < copies.at(g).size(); ++c) {
                 const bool left = copies.at(g).at(c).status == ChangeReport::Status::left;
-                session.out << (left ? u"left   "_s : u"trash  "_s) << shownPath(root, copies.at(g).at(c).from);
+                session.out << (left ? words.left : words.trash) << shownPath(root, copies.at(g).at(c).from);
                 if (described) {
                     QStringList parts { CopyNotes::audioSummary(group.duplicateProperties.value(c)) };
                     if (const QString alike = CopyNotes::similarity(group, c); !alike.isEmpty())
                         parts.append(alike);
                     parts.append(CopyNotes::difference(group, c));
                     if (left)
-                        parts.append(u"left in place: less than %1 % similar"_s.arg(
-                            qRound(DuplicatesViewModel::preselectedSimilarity * 100)));
+                        //: %1 is a percentage
+                        parts.append(
+                            QCoreApplication::translate("CommandLineTools", "left in place: less than %1 % similar")
+                                .arg(QLocale().toString(qRound(DuplicatesViewModel::preselectedSimilarity * 100))));
                     session.out << u"  ("_s << parts.join(u"; "_s) << u")"_s;
                 }
                 session.out << u"\n"_s;
             }
         }
         for (const QString& line : model.fileNoteLines())
-            session.out << u"note   "_s << line << u"\n"_s;
+            session.out << words.note << line << u"\n"_s;
         if (!groups.isEmpty())
-            session.out << u"\n"_s << summary << u"\n"_s;
+            session.out << u"\n"_s
+                        << duplicatesSummary(model.totalDuplicates(), int(groups.size()), model.selectedBytes())
+                        << u"\n"_s;
         session.out.flush();
     }
 
