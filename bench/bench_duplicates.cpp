@@ -5,9 +5,10 @@
 // of one size, the case where a group of three or more is read. The library is also searched by
 // the audio match, which compares the payload after each tag, beside the byte match. The
 // library is timed with a warm page cache, then with every program pinned to one core (taskset
-// -c 0), as when other work takes the second core. Run as root where /proc/sys/vm/drop_caches is
-// writable, it also times cold rounds: before each program's turn it syncs and drops the page
-// cache, so that every program reads the library from the disk.
+// -c 0), as when other work takes the second core; those rounds also time SHA-256 of one file
+// per group alone, the part of the time that no order of reading saves. Run as root where
+// /proc/sys/vm/drop_caches is writable, it also times cold rounds: before each program's turn it
+// syncs and drops the page cache, so that every program reads the library from the disk.
 //
 // Usage: bench_duplicates [files (600)] [rounds (5)] [parent folder (the temporary folder)]
 //                         [files of one size (9)] [their size in MB (256)]
@@ -28,6 +29,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <memory>
+#include <openssl/evp.h>
 #include <random>
 #include <sched.h>
 #include <unistd.h>
@@ -211,6 +214,25 @@ GroupSet ours(const QString& root, DuplicateMatch match = DuplicateMatch::bytes)
     return groups;
 }
 
+// SHA-256 of the first file of each group, read in 64 KiB pieces: the least the search can cost
+// while every file it reads in full is hashed in full, since each set of equal files is hashed
+// once. What the search costs beyond it is reading and comparing the files.
+void hashOnePerGroup(const GroupSet& groups)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    for (const QStringList& group : groups) {
+        QFile file(group.front());
+        if (!context || !file.open(QIODevice::ReadOnly) || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+            qFatal("cannot hash %s", qPrintable(group.front()));
+        for (qint64 count; (count = file.read(piece.data(), piece.size())) > 0;)
+            EVP_DigestUpdate(context.get(), piece.constData(), size_t(count));
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(context.get(), digest, &length);
+    }
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -251,15 +273,23 @@ void pinToOneCore(bool pinned)
         qFatal("cannot set the cores to run on");
 }
 
-// Prints the medians of one kind of round and each peer's ratio to ours.
+// Prints the medians of one kind of round and each peer's ratio to ours; where the digests alone
+// were timed too, also their share of ours and their ratio to each peer.
 void report(const char* state, int rounds, const std::vector<Tool>& tools, const std::vector<double>& oursTimes,
-    const std::vector<std::vector<double>>& toolTimes)
+    const std::vector<std::vector<double>>& toolTimes, const std::vector<double>& digestTimes = {})
 {
     const double oursMedian = median(oursTimes);
     std::printf("median of %d rounds, %s:\n", rounds, state);
     std::printf("  tessarin (audioFiles + findDuplicates):     %.3f s\n", oursMedian);
     for (size_t t = 0; t < tools.size(); ++t)
         std::printf("  %-42s %.3f s\n", qPrintable(tools[t].name + u":"_s), median(toolTimes[t]));
+    if (!digestTimes.empty()) {
+        const double digests = median(digestTimes);
+        std::printf("  %-42s %.3f s (%.0f %% of tessarin's time)\n", "SHA-256 of one file per group alone:", digests,
+            100 * digests / oursMedian);
+        for (size_t t = 0; t < tools.size(); ++t)
+            std::printf("  SHA-256 alone / %s = %.2f\n", qPrintable(tools[t].name), digests / median(toolTimes[t]));
+    }
     std::printf("ratios, %s:\n", state);
     for (size_t t = 0; t < tools.size(); ++t) {
         const double theirs = median(toolTimes[t]);
@@ -309,6 +339,8 @@ bool timeTree(
     QElapsedTimer timer;
     const auto timeRounds = [&](bool cold, bool pinned) {
         std::vector<double> oursTimes;
+        std::vector<double> digestTimes; // the digests alone, on one core
+        const bool digestsAlone = pinned && !cold;
         std::vector<std::vector<double>> toolTimes(tools.size());
         for (int round = 0; round < rounds; ++round) {
             if (cold)
@@ -320,6 +352,13 @@ bool timeTree(
             pinToOneCore(false);
             if (found != expected)
                 qFatal("tessarin found other groups in round %d", round + 1);
+            if (digestsAlone) {
+                pinToOneCore(true);
+                timer.restart();
+                hashOnePerGroup(expected);
+                digestTimes.push_back(double(timer.nsecsElapsed()) / 1e9);
+                pinToOneCore(false);
+            }
             for (size_t t = 0; t < tools.size(); ++t) {
                 if (cold)
                     dropCaches();
@@ -334,7 +373,7 @@ bool timeTree(
         report(cold      ? "cold cache"
                 : pinned ? "warm cache, each program on one core (taskset -c 0)"
                          : "warm cache",
-            rounds, tools, oursTimes, toolTimes);
+            rounds, tools, oursTimes, toolTimes, digestTimes);
     };
     timeRounds(false, false);
     // The library only: the audio match beside the byte match, the rounds on one core, and from
