@@ -9,5 +9,5 @@ languages=()
 for ts in translations/tessarin_*.ts; do
   [ "$ts" = translations/tessarin_en.ts ] || languages+=("$ts")
 done
-"$lupdate" -silent -no-obsolete -locations none "${sources[@]}" -ts "${languages[@]}"
-"$lupdate" -silent -no-obsolete -locations none -pluralonly "${sources[@]}" -ts translations/tessarin_en.ts
+"$lupdate" -silent -no-obsolete -locations none -I src "${sources[@]}" -ts "${languages[@]}"
+"$lupdate" -silent -no-obsolete -locations none -pluralonly -I src "${sources[@]}" -ts translations/tessarin_en.ts

@@ -5,12 +5,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-// "s" unless the count is exactly 1, for messages that say "file{s}".
-inline QString pluralS(qsizetype count)
-{
-    return count == 1 ? QString() : QStringLiteral("s");
-}
-
 // A line of a list that says what became of a file or folder: "{name}: {reason}", the name already
 // in the form shown to people.
 inline QString reasonLine(const QString& shownName, const QString& reason)
