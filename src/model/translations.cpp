@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -90,6 +91,10 @@ QString chooseLanguage(const QStringList& languages)
 QString install(const QStringList& languages)
 {
     uninstall();
+    // Numbers people read follow the default locale. Under the C locale Qt would still group
+    // digits ("12,345"); C itself groups none.
+    if (QLocale().language() == QLocale::C && QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale::c());
     const QString language = chooseLanguage(languages);
     installCatalogue(QStringLiteral("tessarin_en"), catalogueFolder);
     if (language != QLatin1String("en")) {

@@ -22,7 +22,8 @@ QString chooseLanguage(const QStringList& languages);
 
 // Installs the English catalogue, which holds the English plural forms, and over it the catalogue of
 // the chosen language with Qt's own texts in that language, in place of the catalogues installed
-// before. Returns the language the texts are shown in.
+// before. Under the C locale numbers are written without digit grouping, as C writes them. Returns
+// the language the texts are shown in.
 QString install(const QStringList& languages);
 
 // Removes the catalogues install() put in; texts are then shown as the sources write them.

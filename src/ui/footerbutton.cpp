@@ -47,10 +47,12 @@ QSize FooterButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const int height = qMax(symbolSize, metrics.height()) + 2 * insetY;
-    int width = 2 * insetX + symbolBox;
-    if (m_showsTitle)
-        width += spacing + metrics.horizontalAdvance(text());
-    return { width, height };
+    return { m_showsTitle ? titledWidth() : 2 * insetX + symbolBox, height };
+}
+
+int FooterButton::titledWidth() const
+{
+    return 2 * insetX + symbolBox + spacing + QFontMetrics(font()).horizontalAdvance(text());
 }
 
 QSize FooterButton::minimumSizeHint() const

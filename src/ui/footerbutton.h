@@ -21,6 +21,8 @@ public:
     void setTitleOpacity(qreal opacity);
 
     QSize sizeHint() const override;
+    // The width the button needs to show its whole title.
+    int titledWidth() const;
     QSize minimumSizeHint() const override;
 
 protected:

@@ -57,9 +57,14 @@ QSize SidebarItem::sizeHint() const
     const QSize symbolOnly = minimumSizeHint();
     if (m_titleOpacity <= 0.0)
         return symbolOnly;
+    return { titledWidth(), symbolOnly.height() };
+}
+
+int SidebarItem::titledWidth() const
+{
     // Room for the title in the selected item's bold, the widest it is drawn in.
     const QFontMetrics metrics(Fonts::system(13, QFont::Bold));
-    return { symbolOnly.width() + spacing + metrics.horizontalAdvance(text()), symbolOnly.height() };
+    return minimumSizeHint().width() + spacing + metrics.horizontalAdvance(text());
 }
 
 QSize SidebarItem::minimumSizeHint() const

@@ -27,6 +27,8 @@ public:
     QColor foreground() const;
 
     QSize sizeHint() const override;
+    // The width the item needs to show its whole title.
+    int titledWidth() const;
     QSize minimumSizeHint() const override;
 
 protected:

@@ -82,6 +82,13 @@ SidebarView::SidebarView(Feature selected, bool expanded, QWidget* parent)
         [this](const QVariant& value) { applyExpansion(value.toReal()); });
     connect(&m_animation, &QVariantAnimation::finished, this, [this] { applyExpansion(m_expanded ? 1.0 : 0.0); });
 
+    // Titles keep to one line; in a language whose titles run longer the sidebar grows instead.
+    const QMargins margins = column->contentsMargins();
+    for (SidebarItem* item : std::as_const(m_items))
+        m_fullWidth = qMax(m_fullWidth, margins.left() + item->titledWidth() + margins.right());
+    for (FooterButton* button : std::initializer_list<FooterButton*> { m_history, m_about, m_collapse })
+        m_fullWidth = qMax(m_fullWidth, margins.left() + button->titledWidth() + margins.right());
+
     m_collapse->setExpanded(m_expanded);
     m_history->setShowsTitle(m_expanded);
     m_about->setShowsTitle(m_expanded);
@@ -141,7 +148,7 @@ void SidebarView::applyExpansion(qreal expansion)
 {
     m_expansion = expansion;
     // The spring may overshoot slightly; the width follows it, the fades stay within 0 to 1.
-    const int width = qRound(collapsedWidth + (expandedWidth - collapsedWidth) * expansion);
+    const int width = qRound(collapsedWidth + (m_fullWidth - collapsedWidth) * expansion);
     setFixedWidth(qMax(collapsedWidth, width));
     const qreal shown = qBound(0.0, expansion, 1.0);
     m_wordmark->setOpacity(shown);

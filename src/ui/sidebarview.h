@@ -12,8 +12,8 @@ class GradientText;
 class SidebarItem;
 
 // The navigation column: the wordmark, one item per tool, and in the footer the History and About
-// buttons and the collapse button. It is 224 pixels wide when expanded and 64 when collapsed, and
-// springs between the two.
+// buttons and the collapse button. It is 224 pixels wide when expanded, or wider when a title in the
+// user's language needs more, and 64 when collapsed, and springs between the two.
 class SidebarView : public QWidget {
     Q_OBJECT
 
@@ -28,6 +28,9 @@ public:
 
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded);
+
+    // The width when expanded: expandedWidth, or what the widest title needs.
+    int fullWidth() const { return m_fullWidth; }
 
     // 1 fully expanded, 0 fully collapsed; follows the width animation.
     qreal expansion() const { return m_expansion; }
@@ -59,6 +62,7 @@ private:
     Feature m_selected;
     bool m_expanded;
     qreal m_expansion;
+    int m_fullWidth = expandedWidth;
     QVariantAnimation m_animation;
     QList<SidebarItem*> m_items;
     CollapseButton* m_collapse;

@@ -2,15 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
-
-QString countText(qsizetype count)
-{
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(count);
-}
 
 void styleText(QWidget* widget, const QFont& font, const QColor& color)
 {

@@ -9,10 +9,6 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
-// A count as the user's language writes it ("12,345", "12 345"); with no language chosen (the C
-// locale) the digits stay plain ("12345").
-QString countText(qsizetype count);
-
 // Gives the widget's text the font and colour.
 void styleText(QWidget* widget, const QFont& font, const QColor& color);
 

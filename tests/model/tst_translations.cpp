@@ -104,7 +104,7 @@ void TestTranslations::installingReplacesTheLanguage()
     const QString german = scanning();
     QVERIFY(german != u"Scanning folder…"_s);
     QCOMPARE(Translations::install({ u"pl"_s }), u"pl"_s);
-    QCOMPARE(scanning(), u"Skanowanie folderu…"_s);
+    QCOMPARE(scanning(), u"Skanowanie katalogu…"_s);
     // Qt's own texts change with it: the German ones are gone.
     QCOMPARE(qtCancel(), u"Anuluj"_s);
     QCOMPARE(Translations::install({ u"de"_s }), u"de"_s);

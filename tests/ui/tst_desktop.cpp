@@ -352,7 +352,7 @@ void TestDesktop::commandLineInTheUsersLanguage_data()
 {
     addCommandLineColumns();
     // Told before any window exists, and still in German.
-    QTest::newRow("--help") << QStringList { u"--help"_s } << false << 0 << u"Aufruf: tessarin [ORDNER]\n"_s
+    QTest::newRow("--help") << QStringList { u"--help"_s } << false << 0 << u"Aufruf: tessarin [FOLDER]\n"_s
                             << QString();
     QTest::newRow("no display")
         << QStringList() << false << 1 << QString()

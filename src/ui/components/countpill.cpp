@@ -4,6 +4,8 @@
 #include "ui/palette.h"
 #include "ui/textstyle.h"
 
+#include <QLocale>
+
 CountPill::CountPill(qsizetype count, const QString& noun, QWidget* parent)
     : CapsuleLabel(Fonts::system(12, QFont::Bold, Fonts::Design::monospaced), Palette::textOnAccent(),
         Palette::danger(), QMargins(12, 5, 12, 5), parent)
@@ -45,5 +47,5 @@ void CountPill::refresh()
         return;
     }
     //: A count and the noun after it, e.g. "3 duplicate files"
-    setText(tr("%1 %2").arg(countText(m_count), m_noun));
+    setText(tr("%1 %2").arg(QLocale().toString(m_count), m_noun));
 }

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 
 SelectAllBar::SelectAllBar(qsizetype selected, qsizetype total, QWidget* parent)
     : QWidget(parent)
@@ -32,5 +33,5 @@ SelectAllBar::SelectAllBar(qsizetype selected, qsizetype total, QWidget* parent)
 void SelectAllBar::setCounts(qsizetype selected, qsizetype total)
 {
     //: How many items of a list are checked: "3 of 12 selected"
-    m_count->setText(tr("%1 of %2 selected").arg(countText(selected), countText(total)));
+    m_count->setText(tr("%1 of %2 selected").arg(QLocale().toString(selected), QLocale().toString(total)));
 }
