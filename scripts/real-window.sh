@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens Tessarin's real window on a virtual display (xvfb-run), drives one flow per tool over a
 # generated music library, then runs one tool with the keyboard alone, and saves screenshots of
-# each page's preview and result under docs/screenshots/. Needs xvfb-run and the system python3 with python3-mutagen (to tag the generated files).
+# each page's preview and result under docs/screenshots/, and the rename preview in German and Japanese. Needs xvfb-run and the system python3 with python3-mutagen (to tag the generated files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -10,7 +10,9 @@ cmake --build "$build" --target tessarin_realwindow -j2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-library="$scratch/library"
+# Builds the generated music library in the folder $1.
+make_library() {
+local library="$1"
 
 # The library: tagged copies of the silent fixture, with messy names, in three tool folders.
 /usr/bin/python3 - "$library" tests/fixtures/untagged.mp3 <<'PY'
@@ -74,9 +76,23 @@ PY
 # Two sparse files of one size, so that a duplicates scan is seen while it hashes, and stopped.
 mkdir -p "$library/large"
 truncate -s 4G "$library/large/a.mp3" "$library/large/b.mp3"
+}
+
+make_library "$scratch/library"
 
 mkdir -p docs/screenshots "$scratch/home"
 # A private home, so that the Trash of the duplicates flow is the scratch folder's.
-HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" XDG_STATE_HOME="$scratch/home/.local/state" XDG_CONFIG_HOME="$scratch/home/.config" \
-  xvfb-run -a -s "-screen 0 1400x1100x24" "$build/tests/realwindow/tessarin_realwindow" "$library" docs/screenshots
+LANGUAGE= LC_ALL=C.UTF-8 HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" XDG_STATE_HOME="$scratch/home/.local/state" XDG_CONFIG_HOME="$scratch/home/.config" \
+  xvfb-run -a -s "-screen 0 1400x1100x24" "$build/tests/realwindow/tessarin_realwindow" "$scratch/library" docs/screenshots
+
+# The same flows in German and in Japanese, each over a fresh library; README shows their rename preview.
+for language in de ja; do
+  make_library "$scratch/library-$language"
+  mkdir -p "$scratch/shots-$language" "$scratch/home-$language"
+  LANGUAGE=$language HOME="$scratch/home-$language" XDG_DATA_HOME="$scratch/home-$language/.local/share" \
+    XDG_STATE_HOME="$scratch/home-$language/.local/state" XDG_CONFIG_HOME="$scratch/home-$language/.config" \
+    xvfb-run -a -s "-screen 0 1400x1100x24" "$build/tests/realwindow/tessarin_realwindow" "$scratch/library-$language" \
+    "$scratch/shots-$language"
+  cp "$scratch/shots-$language/rename-preview.png" "docs/screenshots/rename-preview-$language.png"
+done
 ls -l docs/screenshots

@@ -6,6 +6,7 @@
 // The library holds five folders: rename/, duplicates/ and restructure/, one per tool, large/
 // for a scan that is stopped, and keyboard/ for the keyboard-only run.
 
+#include "model/translations.h"
 #include "ui/components/folderpickerrow.h"
 #include "ui/components/resultbanner.h"
 #include "ui/components/scanprogressview.h"
@@ -115,6 +116,7 @@ template <typename Page> Page* openTool(ContentView* window, Feature feature)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    Translations::install(Translations::requestedLanguages());
     TessarinApp::applyAppearance(application);
     if (argc < 3) {
         std::fprintf(stderr, "usage: tessarin_realwindow <library> <screenshot folder>\n");
