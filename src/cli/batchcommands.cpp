@@ -3,6 +3,7 @@
 #include "cli/cliarguments.h"
 #include "cli/clireport.h"
 #include "cli/clisession.h"
+#include "cli/terminaltext.h"
 #include "model/paths.h"
 #include "workflows/historymodel.h"
 
@@ -46,7 +47,7 @@ QString undoneText(const HistoryModel::Batch& batch)
 }
 
 // One column of the history table: its heading and the texts under it, each as wide as the widest
-// of them and at least as wide as minimum.
+// of them and at least as wide as minimum, in terminal cells.
 struct Column {
     QString heading;
     QStringList cells;
@@ -55,15 +56,12 @@ struct Column {
 
     qsizetype width() const
     {
-        qsizetype widest = std::max(minimum, heading.size());
+        qsizetype widest = std::max(minimum, terminalCells(heading));
         for (const QString& cell : cells)
-            widest = std::max(widest, cell.size());
+            widest = std::max(widest, terminalCells(cell));
         return widest;
     }
-    QString shown(const QString& text) const
-    {
-        return rightAligned ? text.rightJustified(width()) : text.leftJustified(width());
-    }
+    QString shown(const QString& text) const { return padToCells(text, width(), rightAligned); }
 };
 
 int runHistory(CliSession& session)

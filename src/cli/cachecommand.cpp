@@ -3,6 +3,7 @@
 #include "cli/cliarguments.h"
 #include "cli/clireport.h"
 #include "cli/clisession.h"
+#include "cli/terminaltext.h"
 #include "model/bytecount.h"
 #include "model/paths.h"
 #include "model/scancache.h"
@@ -38,14 +39,15 @@ int runInfo(CliSession& session)
     const QString sizeLabel = QCoreApplication::translate("CommandLineCache", "size");
     //: Label of the line of cache info that gives how many files the cache holds
     const QString entriesLabel = QCoreApplication::translate("CommandLineCache", "entries");
-    const qsizetype width = std::max({ pathLabel.size(), sizeLabel.size(), entriesLabel.size() }) + 2;
-    session.out << pathLabel.leftJustified(width) << Paths::displayText(info.path) << u"\n"_s;
+    const qsizetype width
+        = std::max({ terminalCells(pathLabel), terminalCells(sizeLabel), terminalCells(entriesLabel) }) + 2;
+    session.out << padToCells(pathLabel, width) << Paths::displayText(info.path) << u"\n"_s;
     //: %1 is a size such as "4.2 MB", %2 the same in bytes
-    session.out << sizeLabel.leftJustified(width)
+    session.out << padToCells(sizeLabel, width)
                 << QCoreApplication::translate("CommandLineCache", "%1 (%2 bytes)", nullptr, pluralCount(info.bytes))
                        .arg(formattedByteCount(info.bytes), QLocale().toString(info.bytes))
                 << u"\n"_s;
-    session.out << entriesLabel.leftJustified(width) << QLocale().toString(info.entries) << u"\n"_s;
+    session.out << padToCells(entriesLabel, width) << QLocale().toString(info.entries) << u"\n"_s;
     return ExitStatus::done;
 }
 

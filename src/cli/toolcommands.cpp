@@ -5,6 +5,7 @@
 #include "cli/clisession.h"
 #include "cli/progressbar.h"
 #include "cli/signalwatch.h"
+#include "cli/terminaltext.h"
 #include "model/bytecount.h"
 #include "model/fileservices.h"
 #include "model/paths.h"
@@ -407,10 +408,11 @@ ListingWords listingWords()
         QCoreApplication::translate("CommandLineTools", "left"),
         //: Starts the line of a note on a file
         QCoreApplication::translate("CommandLineTools", "note") };
-    const qsizetype width
-        = std::max({ words.keep.size(), words.trash.size(), words.left.size(), words.note.size() }) + 2;
+    const qsizetype width = std::max({ terminalCells(words.keep), terminalCells(words.trash), terminalCells(words.left),
+                                terminalCells(words.note) })
+        + 2;
     for (QString* word : { &words.keep, &words.trash, &words.left, &words.note })
-        *word = word->leftJustified(width);
+        *word = padToCells(*word, width);
     return words;
 }
 
