@@ -104,7 +104,6 @@ QString sqliteText(sqlite3* db, int code)
     return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
 }
 
-// The database and the files SQLite keeps beside it.
 QString damagedText()
 {
     return QCoreApplication::translate("ScanCache", "it is damaged");
@@ -115,6 +114,7 @@ QString inUseText()
     return QCoreApplication::translate("ScanCache", "another program is using it");
 }
 
+// The database and the files SQLite keeps beside it.
 QStringList databaseFiles(const QString& path)
 {
     return { path, path + u"-wal"_s, path + u"-shm"_s, path + u"-journal"_s };

@@ -151,21 +151,21 @@ QString helpText()
 
 int run(int argc, char** argv)
 {
-    // Help, version and the want of a display are told without a window: a core application
-    // carries the catalogues for them.
+    // Help and the want of a display are told without a window: a core application carries the
+    // catalogues for them. The version needs neither.
     const Launch asked = parseArguments(argumentsOf(argc, argv));
+    if (asked.action == Launch::Action::version) {
+        // The program's name and version, the same in every language.
+        print(stdout, u"tessarin "_s + version() + u'\n');
+        return 0;
+    }
     const auto noDisplay
         = [] { return displayProblem(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")); };
-    if (asked.action == Launch::Action::help || asked.action == Launch::Action::version || !noDisplay().isEmpty()) {
+    if (asked.action == Launch::Action::help || !noDisplay().isEmpty()) {
         const QCoreApplication texts(argc, argv);
         Translations::install(Translations::requestedLanguages());
         if (asked.action == Launch::Action::help) {
             print(stdout, helpText());
-            return 0;
-        }
-        if (asked.action == Launch::Action::version) {
-            // The program's name and version, the same in every language.
-            print(stdout, u"tessarin "_s + version() + u'\n');
             return 0;
         }
         print(stderr, noDisplay() + u'\n');
