@@ -1,5 +1,6 @@
 #include "cli/progressbar.h"
 
+#include "cli/terminaltext.h"
 #include "model/bytecount.h"
 
 #include <QCoreApplication>
@@ -64,9 +65,8 @@ QString ProgressBar::line(const QString& text, int value, int total, double seco
         result += u"  "_s;
     }
     result += text;
-    if (width > 1 && result.size() > width - 1)
-        result = result.left(width - 2) + u'…';
-    return result;
+    // One cell stays free, so that the terminal does not wrap the line.
+    return width > 1 ? elideToCells(result, width - 1) : result;
 }
 
 void ProgressBar::show(const QString& text, int value, int total, ProgressBytes bytes)

@@ -25,6 +25,23 @@ qsizetype terminalCells(const QString& text)
     return cells;
 }
 
+QString elideToCells(const QString& text, qsizetype cells)
+{
+    if (terminalCells(text) <= cells)
+        return text;
+    QString kept;
+    qsizetype used = 0;
+    for (const uint character : QStringView(text).toUcs4()) {
+        const int width = cellsOf(character);
+        if (used + width > cells - 1)
+            break;
+        const char32_t codePoint = character;
+        kept += QString::fromUcs4(&codePoint, 1);
+        used += width;
+    }
+    return kept + u'…';
+}
+
 QString padToCells(const QString& text, qsizetype cells, bool alignRight)
 {
     const qsizetype missing = cells - terminalCells(text);

@@ -42,6 +42,8 @@ void TestProgressBar::line_data()
         << u"Found 40 audio files. Reading metadata…"_s;
     QTest::newRow("cut to the terminal's width")
         << u"Analyzing 3 of 12…"_s << 3 << 12 << 2.0 << 20 << qint64(0) << qint64(0) << u"[######-----------…"_s;
+    QTest::newRow("wide characters take two cells each")
+        << u"メタデータを読み込み中…"_s << 0 << 0 << 0.0 << 12 << qint64(0) << qint64(0) << u"メタデータ…"_s;
     QTest::newRow("bytes fill the bar within a long file")
         << u"Hashing candidate 2 of 2…"_s << 2 << 2 << 4.0 << 80 << qint64(30'000'000) << qint64(120'000'000)
         << u"[######------------------] 2/2  25 %  7.5 MB/s  Hashing candidate 2 of 2…"_s;

@@ -10,6 +10,8 @@ class TestTerminalText : public QObject {
 private slots:
     void cellsAndPadding_data();
     void cellsAndPadding();
+    void elision_data();
+    void elision();
 };
 
 void TestTerminalText::cellsAndPadding_data()
@@ -42,6 +44,27 @@ void TestTerminalText::cellsAndPadding()
     const QString result = padToCells(text, 8, alignRight);
     QCOMPARE(result, padded);
     QCOMPARE(terminalCells(result), std::max<qsizetype>(8, cells));
+}
+
+void TestTerminalText::elision_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("elided");
+
+    QTest::newRow("fits") << u"Papierkorb"_s << u"Papierkorb"_s;
+    QTest::newRow("ASCII cut") << u"Analyzing 3 of 12"_s << u"Analyzing…"_s;
+    QTest::newRow("a wide character never split across the edge") << u"ゴミ箱のファイル"_s << u"ゴミ箱の…"_s;
+    QTest::newRow("combining mark kept with its letter")
+        << u"re\u0301sume\u0301s re\u0301cents"_s << u"re\u0301sume\u0301s r…"_s;
+}
+
+// Each row elides to 10 cells.
+void TestTerminalText::elision()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, elided);
+    QCOMPARE(elideToCells(text, 10), elided);
+    QVERIFY(terminalCells(elideToCells(text, 10)) <= 10);
 }
 
 QTEST_GUILESS_MAIN(TestTerminalText)
